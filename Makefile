@@ -1,0 +1,34 @@
+# The Makefile only installs what Debian must provide and hands over to CMake;
+# every build rule lives in CMakeLists.txt.
+
+PACKAGES := build-essential cmake ninja-build pkg-config clang clang-format \
+	libsdl2-dev libsdl2-ttf-dev libfontconfig-dev libxmp-dev libpng-dev libx11-dev \
+	libgtest-dev libgmock-dev libbenchmark-dev \
+	fonts-liberation2 fonts-comic-neue \
+	xvfb xdotool x11-apps x11-utils imagemagick xdg-utils
+
+BUILD      ?= build
+TEST_BUILD ?= build-test
+JOBS       ?= $(shell nproc)
+
+.PHONY: play test setup
+
+play: setup
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD)
+	$(BUILD)/game/brontovar
+
+test: setup
+	cmake -S . -B $(TEST_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBRONTOVAR_SANITIZE=ON
+	cmake --build $(TEST_BUILD)
+	ctest --test-dir $(TEST_BUILD) --output-on-failure -j $(JOBS)
+
+setup:
+	@missing=$$(for p in $(PACKAGES); do \
+		dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed' || echo $$p; \
+	done); \
+	if [ -n "$$missing" ]; then \
+		sudo=$$([ "$$(id -u)" = 0 ] || echo sudo); \
+		echo "Installing:" $$missing; \
+		$$sudo apt-get update && $$sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $$missing; \
+	fi

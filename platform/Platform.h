@@ -1,0 +1,110 @@
+#pragma once
+
+#include "Events.h"
+#include "Pixels.h"
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+// The services the game needs from the machine. The game sees only these interfaces;
+// one implementation talks to SDL2 and the desktop, another runs headless for tests.
+namespace platform {
+
+class Display {
+  public:
+    virtual ~Display() = default;
+    // Shows the window with a client area of width x height, centred, not resizable.
+    virtual void open(const std::string& title, int width, int height) = 0;
+    // Full screen is the desktop's own mode with the picture scaled up, letterboxed;
+    // leaving it puts the window back where and as large as it was.
+    virtual void setFullScreen(bool on) = 0;
+    virtual bool fullScreen() const = 0;
+    // False while nothing can be shown (window not open yet).
+    virtual bool canDraw() const = 0;
+    // Shows the finished picture, waiting for the vertical blank where the driver offers it.
+    virtual void present(const PixelView& picture) = 0;
+};
+
+// Fonts named by family (resolved through the system's font configuration), sized in points at 96
+// dpi.
+struct FontSpec {
+    std::string family;
+    int sizePoints = 10;
+    bool bold = false;
+};
+
+class FontError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+class TextRenderer {
+  public:
+    virtual ~TextRenderer() = default;
+    // Draws text in colour 0xRRGGBB over what is there, its character cell's top-left at (x, y).
+    // Throws FontError when no font file can be had for the family.
+    virtual void draw(const PixelView& target, const FontSpec& font, uint32_t rgb, int x, int y,
+                      std::string_view text) = 0;
+    virtual int textWidth(const FontSpec& font, std::string_view text) = 0;
+    virtual int textHeight(const FontSpec& font) = 0;
+};
+
+class Clock {
+  public:
+    virtual ~Clock() = default;
+    virtual uint32_t milliseconds() = 0;       // wraps after 49 days, like the old tick counters
+    virtual uint64_t performanceCounter() = 0; // seeds the random generator
+};
+
+class EventQueue {
+  public:
+    virtual ~EventQueue() = default;
+    // Waits at most timeoutMs for the next event; false when none came. Sleeps, never spins.
+    virtual bool wait(Event& out, uint32_t timeoutMs) = 0;
+    // The next event already waiting, without blocking.
+    virtual bool poll(Event& out) = 0;
+    // Puts a key release into our own queue; it arrives later like a real one.
+    virtual void postKeyUp(int virtualKey) = 0;
+};
+
+class Keyboard {
+  public:
+    virtual ~Keyboard() = default;
+    virtual bool isDown(int virtualKey) = 0;
+};
+
+class Pointer {
+  public:
+    virtual ~Pointer() = default;
+    // Counter semantics: each show adds one, each hide takes one away; the pointer is
+    // visible while the counter is 0 or more. Returns the new counter.
+    virtual int showCursor(bool show) = 0;
+    // While relative, the pointer is captured and MouseMove carries dx, dy.
+    virtual void setRelative(bool on) = 0;
+};
+
+class Shell {
+  public:
+    virtual ~Shell() = default;
+    // A modal message box; returns when the user has closed it.
+    virtual void messageBox(const std::string& caption, const std::string& text) = 0;
+    // Opens a web address or a file with the desktop's default handler; false when none ran.
+    virtual bool openExternal(const std::string& target) = 0;
+    // Full path of the running program.
+    virtual std::string executablePath() = 0;
+};
+
+// Everything at once, as the program's entry hands it to the game.
+class Platform : public Display,
+                 public Clock,
+                 public EventQueue,
+                 public Keyboard,
+                 public Pointer,
+                 public Shell {
+  public:
+    virtual TextRenderer& text() = 0;
+};
+
+} // namespace platform

@@ -1,0 +1,233 @@
+#include "SdlPlatform.h"
+
+#include "CursorCounter.h"
+#include "SdlEventTranslator.h"
+
+#include "platform/text/TtfTextRenderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <deque>
+#include <spawn.h>
+#include <stdexcept>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace platform {
+
+namespace {
+
+[[noreturn]] void fail(const std::string& what) {
+    throw std::runtime_error(what + ": " + SDL_GetError());
+}
+
+class SdlPlatform : public Platform {
+  public:
+    SdlPlatform() : FText(createTtfTextRenderer()) {
+        // Closing the window is a request the game may refuse, not the end of the program.
+        SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+            fail("The display could not be opened");
+    }
+
+    ~SdlPlatform() override {
+        if (FTexture)
+            SDL_DestroyTexture(FTexture);
+        if (FRenderer)
+            SDL_DestroyRenderer(FRenderer);
+        if (FWindow)
+            SDL_DestroyWindow(FWindow);
+        SDL_Quit();
+    }
+
+    SdlPlatform(const SdlPlatform&) = delete;
+    SdlPlatform& operator=(const SdlPlatform&) = delete;
+
+    // Display
+
+    void open(const std::string& title, int width, int height) override {
+        // Scaled up full screen, pixels stay crisp squares.
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+        FWindow = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   width, height, SDL_WINDOW_SHOWN);
+        if (!FWindow)
+            fail("The window could not be created");
+        FRenderer =
+            SDL_CreateRenderer(FWindow, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!FRenderer)
+            FRenderer = SDL_CreateRenderer(FWindow, -1, SDL_RENDERER_SOFTWARE);
+        if (!FRenderer)
+            fail("No renderer for the window");
+        if (SDL_RenderSetLogicalSize(FRenderer, width, height) != 0)
+            fail("The picture size could not be set");
+        // The picture's pixels are 0x00RRGGBB: the top byte is unused, not transparency.
+        FTexture = SDL_CreateTexture(FRenderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                     width, height);
+        if (!FTexture)
+            fail("The picture texture could not be created");
+        FPictureWidth = width;
+        FPictureHeight = height;
+        FTranslator.setPictureSize(width, height);
+    }
+
+    void setFullScreen(bool on) override {
+        if (!FWindow || on == FFullScreen)
+            return;
+        if (on) {
+            SDL_GetWindowPosition(FWindow, &FWindowedX, &FWindowedY);
+            SDL_GetWindowSize(FWindow, &FWindowedWidth, &FWindowedHeight);
+            if (SDL_SetWindowFullscreen(FWindow, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+                return;
+        } else {
+            if (SDL_SetWindowFullscreen(FWindow, 0) != 0)
+                return;
+            SDL_SetWindowSize(FWindow, FWindowedWidth, FWindowedHeight);
+            SDL_SetWindowPosition(FWindow, FWindowedX, FWindowedY);
+        }
+        FFullScreen = on;
+    }
+
+    bool fullScreen() const override { return FFullScreen; }
+
+    bool canDraw() const override { return FWindow != nullptr; }
+
+    void present(const PixelView& picture) override {
+        if (!FWindow)
+            return;
+        const SDL_Rect area{0, 0, std::min(picture.width, FPictureWidth),
+                            std::min(picture.height, FPictureHeight)};
+        SDL_UpdateTexture(FTexture, &area, picture.pixels,
+                          picture.pitch * static_cast<int>(sizeof(uint32_t)));
+        SDL_SetRenderDrawColor(FRenderer, 0, 0, 0, 255);
+        SDL_RenderClear(FRenderer);
+        SDL_RenderCopy(FRenderer, FTexture, nullptr, nullptr);
+        SDL_RenderPresent(FRenderer);
+    }
+
+    // Clock
+
+    uint32_t milliseconds() override { return SDL_GetTicks(); }
+    uint64_t performanceCounter() override { return SDL_GetPerformanceCounter(); }
+
+    // EventQueue
+
+    bool poll(Event& out) override {
+        SDL_Event sdl;
+        while (FQueue.empty() && SDL_PollEvent(&sdl))
+            take(sdl);
+        return next(out);
+    }
+
+    bool wait(Event& out, uint32_t timeoutMs) override {
+        if (poll(out))
+            return true;
+        const Uint64 deadline = SDL_GetTicks64() + timeoutMs;
+        for (Uint64 now = SDL_GetTicks64(); now < deadline; now = SDL_GetTicks64()) {
+            SDL_Event sdl;
+            if (SDL_WaitEventTimeout(&sdl, static_cast<int>(deadline - now))) {
+                take(sdl);
+                if (next(out))
+                    return true;
+            }
+        }
+        return false;
+    }
+
+    void postKeyUp(int virtualKey) override {
+        Event e;
+        e.type = EventType::KeyUp;
+        e.key = virtualKey;
+        FQueue.push_back(e);
+    }
+
+    // Keyboard
+
+    bool isDown(int virtualKey) override { return FTranslator.isDown(virtualKey); }
+
+    // Pointer
+
+    int showCursor(bool show) override {
+        const int count = FCursor.change(show);
+        SDL_ShowCursor(FCursor.visible() ? SDL_ENABLE : SDL_DISABLE);
+        return count;
+    }
+
+    void setRelative(bool on) override { SDL_SetRelativeMouseMode(on ? SDL_TRUE : SDL_FALSE); }
+
+    // Shell
+
+    void messageBox(const std::string& caption, const std::string& text) override {
+        if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, caption.c_str(), text.c_str(),
+                                     FWindow) != 0)
+            SDL_Log("%s: %s", caption.c_str(), text.c_str());
+    }
+
+    bool openExternal(const std::string& target) override {
+        // The shell starts the opener in the background and ends at once, so the opener
+        // belongs to init and never lingers as our zombie; 127 means there is no opener.
+        const char* script = "command -v xdg-open >/dev/null || exit 127\n"
+                             "xdg-open \"$1\" >/dev/null 2>&1 &";
+        const char* argv[] = {"sh", "-c", script, "sh", target.c_str(), nullptr};
+        pid_t shell = 0;
+        if (posix_spawn(&shell, "/bin/sh", nullptr, nullptr, const_cast<char**>(argv), environ) !=
+            0)
+            return false;
+        int status = 0;
+        while (waitpid(shell, &status, 0) < 0)
+            if (errno != EINTR)
+                return false;
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+
+    std::string executablePath() override {
+        char path[PATH_MAX];
+        const ssize_t length = readlink("/proc/self/exe", path, sizeof path);
+        return length > 0 ? std::string(path, static_cast<size_t>(length)) : std::string();
+    }
+
+    TextRenderer& text() override { return *FText; }
+
+  private:
+    void take(const SDL_Event& sdl) {
+        // Maximising means whatever the game makes of it; the window itself keeps its size.
+        if (sdl.type == SDL_WINDOWEVENT && sdl.window.event == SDL_WINDOWEVENT_MAXIMIZED)
+            SDL_RestoreWindow(FWindow);
+        FTranslator.translate(sdl, FQueue);
+    }
+
+    bool next(Event& out) {
+        if (FQueue.empty())
+            return false;
+        out = FQueue.front();
+        FQueue.pop_front();
+        return true;
+    }
+
+    std::unique_ptr<TextRenderer> FText;
+    SDL_Window* FWindow = nullptr;
+    SDL_Renderer* FRenderer = nullptr;
+    SDL_Texture* FTexture = nullptr;
+    int FPictureWidth = 0;
+    int FPictureHeight = 0;
+    bool FFullScreen = false;
+    int FWindowedX = 0;
+    int FWindowedY = 0;
+    int FWindowedWidth = 0;
+    int FWindowedHeight = 0;
+    SdlEventTranslator FTranslator;
+    std::deque<Event> FQueue; // posted key releases and translated events, in order
+    CursorCounter FCursor;
+};
+
+} // namespace
+
+std::unique_ptr<Platform> createSdlPlatform() {
+    return std::make_unique<SdlPlatform>();
+}
+
+} // namespace platform

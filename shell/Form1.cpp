@@ -1,0 +1,66 @@
+#include "Form1.h"
+
+#include "GameState.h"
+#include "Random.h"
+
+TForm1::TForm1(platform::Platform& platform, TApplication& application)
+    : Platform(platform), Application(application), DXTimer1(platform), Timer2(platform),
+      DXDraw1(platform), Timer3(platform) {
+    Form1 = this;
+
+    DXTimer1.Interval = 20;
+    DXTimer1.ActiveOnly = true;
+    DXTimer1.OnTimer = [this](TDXTimer&, int lag) { DXTimer1Timer(lag); };
+    DXSpriteEngine1.SetDXDraw(&DXDraw1);
+    Timer2.SetInterval(2000);
+    Timer3.SetInterval(2500);
+
+    Application.AddTimer(&DXTimer1);
+    Application.AddTimer(&Timer2);
+    Application.AddTimer(&Timer3);
+    Application.OnEvent = [this](const platform::Event& e) { HandleEvent(e); };
+
+    Platform.open(Caption, ClientWidth, ClientHeight);
+    DXDraw1.Initialize();
+    Application.Guarded([this] { FormCreate(); });
+    DXTimer1.SetEnabled(true);
+}
+
+TForm1::~TForm1() {
+    Application.OnEvent = nullptr;
+    if (Form1 == this)
+        Form1 = nullptr;
+}
+
+void TForm1::FormCreate() {
+    const std::string exe = Platform.executablePath();
+    G.AppDir = exe.substr(0, exe.find_last_of('/') + 1);
+    G.SetNewGameTuning();
+    Randomize(Platform.performanceCounter());
+    G.Paused = false;
+    G.HighlightColor = RGB(255, 153, 0);
+    G.MenuIndex = 1;
+    G.SavedMenuIndex = 1;
+}
+
+void TForm1::DXTimer1Timer(int) {
+    if (!DXDraw1.CanDraw())
+        return;
+    DXDraw1.Surface()->Fill(0);
+    ++G.FrameCounter;
+    DXSpriteEngine1.Move(G.FrameCounter);
+    DXSpriteEngine1.PurgeDead();
+    DXSpriteEngine1.Draw();
+    DXDraw1.Flip();
+}
+
+void TForm1::HandleEvent(const platform::Event& Event) {
+    switch (Event.type) {
+    case platform::EventType::CloseRequest:
+    case platform::EventType::Quit:
+        Application.Terminate();
+        break;
+    default:
+        break;
+    }
+}

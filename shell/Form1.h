@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Application.h"
+#include "platform/Platform.h"
+#include "sprites/DXDraw.h"
+#include "sprites/DXSpriteEngine.h"
+#include "sprites/DXTimer.h"
+#include "sprites/Timer.h"
+
+// The game window. It owns every component the game uses and runs one frame per tick of
+// its frame timer.
+class TForm1 {
+  public:
+    static constexpr const char* Caption = "Brontovar";
+    static constexpr int ClientWidth = 800;
+    static constexpr int ClientHeight = 600;
+
+    // Opens the window and runs FormCreate.
+    TForm1(platform::Platform& platform, TApplication& application);
+    ~TForm1();
+    TForm1(const TForm1&) = delete;
+    TForm1& operator=(const TForm1&) = delete;
+
+    platform::Platform& Platform;
+    TApplication& Application;
+
+    TDXTimer DXTimer1;
+    TDXSpriteEngine DXSpriteEngine1;
+    TTimer Timer2;
+    TDXDraw DXDraw1;
+    TTimer Timer3;
+
+    void FormCreate();
+    void DXTimer1Timer(int LagCount);
+    void HandleEvent(const platform::Event& Event);
+};

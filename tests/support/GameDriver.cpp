@@ -1,0 +1,39 @@
+#include "GameDriver.h"
+
+#include "shell/GameState.h"
+
+TGameDriver::TGameDriver(uint64_t seed) : Platform(seed), Application(Platform, TForm1::Caption) {
+    G = TGameState{};
+    Form = std::make_unique<TForm1>(Platform, Application);
+}
+
+TGameDriver::~TGameDriver() {
+    Form.reset();
+    G = TGameState{};
+}
+
+int TGameDriver::RunFrames(int frames, uint32_t limitMs) {
+    const int target = Platform.presentCount() + frames;
+    const uint32_t start = Platform.milliseconds();
+    while (Platform.presentCount() < target && !Application.Terminated() &&
+           Platform.milliseconds() - start < limitMs)
+        Application.HandleMessage();
+    return frames - (target - Platform.presentCount());
+}
+
+void TGameDriver::RunFor(uint32_t ms) {
+    const uint32_t start = Platform.milliseconds();
+    uint32_t elapsed = 0;
+    while (elapsed < ms && !Application.Terminated()) {
+        Application.HandleMessage(ms - elapsed);
+        elapsed = Platform.milliseconds() - start;
+    }
+}
+
+void TGameDriver::Send(const platform::Event& event) {
+    Platform.at(Platform.milliseconds(), event);
+}
+
+uint32_t TGameDriver::Pixel(int x, int y) const {
+    return Platform.lastPicture().at(static_cast<size_t>(y) * Platform.pictureWidth() + x);
+}
