@@ -1,7 +1,7 @@
 # The Makefile only installs what Debian must provide and hands over to CMake;
 # every build rule lives in CMakeLists.txt.
 
-PACKAGES := build-essential cmake ninja-build pkg-config clang clang-format \
+PACKAGES := build-essential cmake ninja-build pkg-config clang clang-format libclang-rt-14-dev \
 	libsdl2-dev libsdl2-ttf-dev libfontconfig-dev libxmp-dev libpng-dev libx11-dev \
 	libgtest-dev libgmock-dev libbenchmark-dev \
 	fonts-liberation2 fonts-comic-neue \

@@ -116,5 +116,3 @@ void CreateAndPurge(benchmark::State& state) {
 BENCHMARK(CreateAndPurge);
 
 } // namespace
-
-BENCHMARK_MAIN();

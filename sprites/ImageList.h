@@ -1,0 +1,94 @@
+#pragma once
+
+#include "Rect.h"
+#include "Surface.h"
+
+#include <array>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+class EPictureNotFound : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// One named picture, cut into equal frames on a grid.
+class TPictureCollectionItem {
+  public:
+    std::string Name() const { return FName; }
+
+    int PatternWidth = 0; // 0: the whole picture
+    int PatternHeight = 0;
+    int SkipWidth = 0;
+    int SkipHeight = 0;
+    bool SystemMemory = false;
+    bool Transparent = true;
+    TColor TransparentColor = 0;
+    std::shared_ptr<const TSurface> Picture; // empty: the item has no picture data
+
+    int Width() const;
+    int Height() const;
+    int PatternTotal() const;
+    bool Prepared() const { return FPrepared; }
+    // Source rectangle of a frame; only for 0 <= Index < PatternTotal() of a prepared item.
+    const TRect& PatternRect(int Index) const { return FPatterns[Index]; }
+    // Whether a pixel of the picture shows, as drawing decides it.
+    bool Opaque(uint32_t Pixel) const { return !Transparent || !IsColorKey(Pixel); }
+    // The pixel test of collisions looks at the key colour alone.
+    bool IsColorKey(uint32_t Pixel) const { return (Pixel & 0xFFFFFF) == FColorKey; }
+
+    // Lays out the frames for drawing.
+    void Prepare();
+
+    void DrawFrame(TSurface& Dest, int X, int Y, int FrameIndex) const;
+    void DrawFrameStretched(TSurface& Dest, const TRect& DestRect, int FrameIndex) const;
+    void DrawFrameBlended(TSurface& Dest, const TRect& DestRect, int FrameIndex, int Alpha) const;
+    void DrawFrameRotated(TSurface& Dest, int X, int Y, int Width, int Height, int FrameIndex,
+                          double CenterX, double CenterY, int Angle) const;
+    void DrawFrameRotatedBlended(TSurface& Dest, int X, int Y, int Width, int Height,
+                                 int FrameIndex, double CenterX, double CenterY, int Angle,
+                                 int Alpha) const;
+
+  private:
+    friend class TPictureCollection;
+    const TRect* Frame(int FrameIndex) const;
+    void DrawScaled(TSurface& Dest, const TRect& DestRect, int FrameIndex, int Alpha) const;
+    void DrawRotated(TSurface& Dest, int X, int Y, int Width, int Height, int FrameIndex,
+                     double CenterX, double CenterY, int Angle, int Alpha) const;
+
+    std::string FName;
+    int FHash = 0;
+    bool FPrepared = false;
+    uint32_t FColorKey = 0;
+    std::vector<TRect> FPatterns;
+};
+
+// The pictures of one list, found by name without regard to case.
+class TPictureCollection {
+  public:
+    static constexpr int BucketCount = 256;
+    static int NameHash(const std::string& Name);
+
+    TPictureCollectionItem& Add(const std::string& Name);
+    void SetName(TPictureCollectionItem& Item, const std::string& Name);
+    // Among items of the same name, the one added or renamed last is found.
+    TPictureCollectionItem* Find(const std::string& Name) const;
+    // Throws EPictureNotFound: "Image '%s' not found".
+    TPictureCollectionItem& FindPicture(const std::string& Name) const;
+
+    int Count() const { return static_cast<int>(FItems.size()); }
+    TPictureCollectionItem& Items(int Index) const { return *FItems.at(Index); }
+    void Clear();
+    void Prepare();
+
+    std::array<uint8_t, 1024> ColorTable{};
+
+  private:
+    void Unlink(TPictureCollectionItem& Item);
+
+    std::vector<std::unique_ptr<TPictureCollectionItem>> FItems;
+    // Each chain lists its newest entry last.
+    std::array<std::vector<TPictureCollectionItem*>, BucketCount> FBuckets;
+};

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Builds the archive fuzz targets with clang, seeds them and runs each for SECONDS.
+# usage: run_fuzzers.sh SOURCE_DIR WORK_DIR SEED_MAKER SECONDS
+set -euo pipefail
+src=$1 work=$2 seeds=$3 seconds=$4
+
+mkdir -p "$work"
+command -v clang++ >/dev/null || { echo "clang++ is needed for the fuzz targets"; exit 1; }
+cmake -S "$src/tests/fuzz/project" -B "$work/clang" -G Ninja -DCMAKE_BUILD_TYPE= \
+    -DCMAKE_CXX_COMPILER=clang++ -DBRONTOVAR_SOURCE_DIR="$src" >"$work/configure.log" ||
+    { cat "$work/configure.log"; exit 1; }
+cmake --build "$work/clang" >"$work/build.log" || { cat "$work/build.log"; exit 1; }
+
+rm -rf "$work/seeds"
+"$seeds" "$work/seeds"
+mkdir -p "$work/artifacts"
+declare -A seedsOf=([ObjectStream]=object_stream [PictureData]=picture_data [Wave]=wave)
+for target in ObjectStream PictureData Wave; do
+    corpus="$work/corpus/$target"
+    mkdir -p "$corpus"
+    log="$work/$target.log"
+    if ! "$work/clang/Fuzz$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+        -artifact_prefix="$work/artifacts/$target-" "$corpus" "$work/seeds/${seedsOf[$target]}" \
+        >"$log" 2>&1; then
+        tail -n 60 "$log"
+        echo "Fuzz$target failed; the input is in $work/artifacts/"
+        exit 1
+    fi
+    echo "Fuzz$target: $(grep -E '^#[0-9]+' "$log" | tail -n 1)"
+    grep -E '^Done [0-9]+ runs' "$log"
+done

@@ -1,0 +1,7 @@
+#include "Dxgtool.h"
+
+#include <iostream>
+
+int main(int argc, char** argv) {
+    return RunDxgtool(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
+}
