@@ -5,7 +5,7 @@ PACKAGES := build-essential cmake ninja-build pkg-config clang clang-format libc
 	libsdl2-dev libsdl2-ttf-dev libfontconfig-dev libxmp-dev libpng-dev libx11-dev \
 	libgtest-dev libgmock-dev libbenchmark-dev \
 	fonts-liberation2 fonts-comic-neue \
-	xvfb xdotool x11-apps x11-utils imagemagick xdg-utils
+	librsvg2-bin xvfb xdotool x11-apps x11-utils imagemagick xdg-utils
 
 BUILD      ?= build
 TEST_BUILD ?= build-test

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+// Where the menu widgets stand on the 800 x 600 screen. The menu pictures are drawn to fit these
+// places, and a button's click area follows its picture's size.
+namespace MenuLayout {
+
+struct TPlace {
+    std::string_view Picture;
+    int X;
+    int Y;
+};
+
+// Inclusive pixel ranges Left .. Right + W and Top .. Bottom + H, W x H being the size of the
+// button's picture. Where areas overlap, the later button of a screen takes the click.
+struct THitArea {
+    int Left;
+    int Top;
+    int Right;
+    int Bottom;
+};
+
+struct TButton {
+    TPlace Place;
+    THitArea Hit;
+};
+
+inline constexpr std::string_view Background = "FonMenu"; // at (0, 0)
+
+// The panel of each sub-screen, drawn over the background at one place.
+inline constexpr int PanelX = 201;
+inline constexpr int PanelY = 108;
+inline constexpr std::string_view OptionsPanel = "FonOpt";
+inline constexpr std::string_view HiScoresPanel = "FonHScr";
+inline constexpr std::string_view HelpPanel = "FonHelp";
+
+// A button is drawn only while selected; its background shows it unselected at the same place.
+inline constexpr std::array<TButton, 6> MainButtons{{{{"Start", 243, 159}, {244, 160, 242, 158}},
+                                                     {{"Opt", 243, 221}, {244, 222, 242, 220}},
+                                                     {{"HScores", 243, 281}, {244, 282, 242, 280}},
+                                                     {{"Help", 243, 341}, {244, 342, 242, 340}},
+                                                     {{"Visit", 243, 401}, {244, 402, 242, 400}},
+                                                     {{"Exit", 243, 459}, {244, 460, 242, 458}}}};
+inline constexpr std::array<TButton, 1> OptionsButtons{
+    {{{"OptBack", 217, 441}, {198, 422, 196, 460}}}};
+inline constexpr std::array<TButton, 3> HiScoresButtons{
+    {{{"Clear", 216, 433}, {198, 414, 236, 452}},
+     {{"World", 216, 481}, {198, 462, 236, 500}},
+     {{"HScrBack", 217, 529}, {198, 510, 236, 548}}}};
+inline constexpr std::array<TButton, 3> HelpButtons{
+    {{{"Previos", 216, 433}, {198, 414, 236, 452}},
+     {{"Next", 492, 433}, {473, 414, 511, 452}},
+     {{"HScrBack", 217, 481}, {198, 462, 236, 500}}}};
+
+inline constexpr TPlace AskBox{"Qtns", 170, 167};
+// Page n is the picture HelpPagePrefix followed by n.
+inline constexpr std::string_view HelpPagePrefix = "Hlp";
+inline constexpr int HelpPageCount = 6;
+inline constexpr int HelpPageX = 218;
+inline constexpr int HelpPageY = 167;
+// Two frames, empty and ticked; clicks on X 211 .. 232, Y 348 .. 369 toggle it.
+inline constexpr TPlace SendTick{"Chk", 210, 335};
+
+} // namespace MenuLayout
