@@ -1,6 +1,8 @@
 #pragma once
 
+#include "Audio.h"
 #include "Events.h"
+#include "Music.h"
 #include "Pixels.h"
 
 #include <cstdint>
@@ -102,9 +104,11 @@ class Platform : public Display,
                  public EventQueue,
                  public Keyboard,
                  public Pointer,
-                 public Shell {
+                 public Shell,
+                 public AudioDevice {
   public:
     virtual TextRenderer& text() = 0;
+    virtual Music& music() = 0;
 };
 
 } // namespace platform

@@ -2,16 +2,18 @@
 
 #include "GameState.h"
 #include "Random.h"
+#include "Sound.h"
 
 TForm1::TForm1(platform::Platform& platform, TApplication& application)
     : Platform(platform), Application(application), DXTimer1(platform), Timer2(platform),
-      DXDraw1(platform), Timer3(platform) {
+      DXDraw1(platform), Timer3(platform), DXSound1(platform, platform.music()) {
     Form1 = this;
 
     DXTimer1.Interval = 20;
     DXTimer1.ActiveOnly = true;
     DXTimer1.OnTimer = [this](TDXTimer&, int lag) { DXTimer1Timer(lag); };
     DXSpriteEngine1.SetDXDraw(&DXDraw1);
+    DXWaveList1.SetDXSound(&DXSound1);
     Timer2.SetInterval(2000);
     Timer3.SetInterval(2500);
 
@@ -22,6 +24,7 @@ TForm1::TForm1(platform::Platform& platform, TApplication& application)
 
     Platform.open(Caption, ClientWidth, ClientHeight);
     DXDraw1.Initialize();
+    DXSound1.Initialize();
     Application.Guarded([this] { FormCreate(); });
     DXTimer1.SetEnabled(true);
 }
@@ -36,11 +39,15 @@ void TForm1::FormCreate() {
     const std::string exe = Platform.executablePath();
     G.AppDir = exe.substr(0, exe.find_last_of('/') + 1);
     G.SetNewGameTuning();
+    if (G.Config.Music)
+        StartMusic(G.AppDir + MenuSong);
     Randomize(Platform.performanceCounter());
+    DXWaveList1.LoadFromFile(G.AppDir + "Sound/GSnd.dxg");
     G.Paused = false;
     G.HighlightColor = RGB(255, 153, 0);
     G.MenuIndex = 1;
     G.SavedMenuIndex = 1;
+    DXWaveList1.Items.Find("Beep").SetVolume(-800);
 }
 
 void TForm1::DXTimer1Timer(int) {

@@ -6,6 +6,8 @@
 #include "sprites/DXSpriteEngine.h"
 #include "sprites/DXTimer.h"
 #include "sprites/Timer.h"
+#include "sprites/sound/DXSound.h"
+#include "sprites/sound/DXWaveList.h"
 
 // The game window. It owns every component the game uses and runs one frame per tick of
 // its frame timer.
@@ -29,6 +31,8 @@ class TForm1 {
     TTimer Timer2;
     TDXDraw DXDraw1;
     TTimer Timer3;
+    TDXSound DXSound1;
+    TDXWaveList DXWaveList1;
 
     void FormCreate();
     void DXTimer1Timer(int LagCount);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Config.h"
 #include "sprites/Surface.h"
 
 #include <array>
@@ -21,6 +22,7 @@ struct TGameState {
     uint8_t MenuIndex = 0;
     uint8_t SavedMenuIndex = 0;
     TColor HighlightColor = 0;
+    TConfig Config;
     int SongHandle = 0;
     bool Paused = false;
     bool GameEnded = false;

@@ -1,5 +1,6 @@
 #include "HeadlessPlatform.h"
 
+#include "platform/music/XmpMusic.h"
 #include "platform/text/TtfTextRenderer.h"
 
 #include <algorithm>
@@ -8,7 +9,7 @@ namespace platform {
 
 HeadlessPlatform::HeadlessPlatform(uint64_t performanceCounter, std::string executablePath)
     : FCounter(performanceCounter), FExecutablePath(std::move(executablePath)),
-      FText(createTtfTextRenderer()) {}
+      FText(createTtfTextRenderer()), FMusic(createXmpMusic()) {}
 
 HeadlessPlatform::~HeadlessPlatform() = default;
 
@@ -67,6 +68,26 @@ void HeadlessPlatform::messageBox(const std::string& caption, const std::string&
 bool HeadlessPlatform::openExternal(const std::string& target) {
     FOpened.push_back(target);
     return true;
+}
+
+bool HeadlessPlatform::openAudio(int rate, AudioSource& source) {
+    if (!FAudioAvailable)
+        return false;
+    FAudioSource = &source;
+    FAudioRate = rate;
+    return true;
+}
+
+void HeadlessPlatform::closeAudio() {
+    FAudioSource = nullptr;
+    FAudioRate = 0;
+}
+
+std::vector<int16_t> HeadlessPlatform::pullAudio(size_t frames) {
+    std::vector<int16_t> out(frames * 2);
+    if (FAudioSource)
+        FAudioSource->render(out.data(), frames);
+    return out;
 }
 
 } // namespace platform

@@ -32,6 +32,12 @@ class HeadlessPlatform : public Platform {
     const std::vector<std::pair<std::string, std::string>>& messageBoxes() const { return FBoxes; }
     const std::vector<std::string>& opened() const { return FOpened; }
     const std::string& title() const { return FTitle; }
+    // A machine without a sound device when off; set before the game opens the device.
+    void setAudioAvailable(bool on) { FAudioAvailable = on; }
+    bool audioOpen() const { return FAudioSource != nullptr; }
+    int audioRate() const { return FAudioRate; }
+    // The next frames the device would play, interleaved stereo; silence while it is closed.
+    std::vector<int16_t> pullAudio(size_t frames);
 
     // Display
     void open(const std::string& title, int width, int height) override;
@@ -55,8 +61,12 @@ class HeadlessPlatform : public Platform {
     void messageBox(const std::string& caption, const std::string& text) override;
     bool openExternal(const std::string& target) override;
     std::string executablePath() override { return FExecutablePath; }
+    // AudioDevice: nothing plays by itself; a test pulls what the device would play.
+    bool openAudio(int rate, AudioSource& source) override;
+    void closeAudio() override;
 
     TextRenderer& text() override { return *FText; }
+    Music& music() override { return *FMusic; }
 
   private:
     struct Scheduled {
@@ -70,6 +80,10 @@ class HeadlessPlatform : public Platform {
     std::deque<Scheduled> FScript; // kept in time order
     std::array<bool, 256> FKeys{};
     std::unique_ptr<TextRenderer> FText;
+    std::unique_ptr<Music> FMusic;
+    bool FAudioAvailable = true;
+    AudioSource* FAudioSource = nullptr;
+    int FAudioRate = 0;
     std::string FTitle;
     bool FOpen = false;
     bool FFullScreen = false;

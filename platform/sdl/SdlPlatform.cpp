@@ -3,6 +3,8 @@
 #include "CursorCounter.h"
 #include "SdlEventTranslator.h"
 
+#include "platform/audio/SdlAudioDevice.h"
+#include "platform/music/XmpMusic.h"
 #include "platform/text/TtfTextRenderer.h"
 
 #include <SDL.h>
@@ -28,7 +30,7 @@ namespace {
 
 class SdlPlatform : public Platform {
   public:
-    SdlPlatform() : FText(createTtfTextRenderer()) {
+    SdlPlatform() : FText(createTtfTextRenderer()), FMusic(createXmpMusic()) {
         // Closing the window is a request the game may refuse, not the end of the program.
         SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
@@ -36,6 +38,7 @@ class SdlPlatform : public Platform {
     }
 
     ~SdlPlatform() override {
+        FAudio.close();
         if (FTexture)
             SDL_DestroyTexture(FTexture);
         if (FRenderer)
@@ -190,7 +193,13 @@ class SdlPlatform : public Platform {
         return length > 0 ? std::string(path, static_cast<size_t>(length)) : std::string();
     }
 
+    // AudioDevice
+
+    bool openAudio(int rate, AudioSource& source) override { return FAudio.open(rate, source); }
+    void closeAudio() override { FAudio.close(); }
+
     TextRenderer& text() override { return *FText; }
+    Music& music() override { return *FMusic; }
 
   private:
     void take(const SDL_Event& sdl) {
@@ -209,6 +218,8 @@ class SdlPlatform : public Platform {
     }
 
     std::unique_ptr<TextRenderer> FText;
+    std::unique_ptr<Music> FMusic; // outlives the device that renders it
+    SdlAudioDevice FAudio;
     SDL_Window* FWindow = nullptr;
     SDL_Renderer* FRenderer = nullptr;
     SDL_Texture* FTexture = nullptr;

@@ -1,6 +1,7 @@
 #include "shell/GameState.h"
 #include "sprites/SpriteRef.h"
 #include "tests/support/GameDriver.h"
+#include "tests/support/SoundFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +33,7 @@ class TMarker : public TSprite {
 TEST(Frame, StartUpOpensTheWindowAndSetsTheState) {
     TGameDriver game;
     EXPECT_EQ(game.Platform.title(), "Brontovar");
-    EXPECT_EQ(G.AppDir, "/opt/brontovar/");
+    EXPECT_EQ(G.AppDir, TestGameFolder());
     EXPECT_EQ(G.HighlightColor, RGB(255, 153, 0));
     EXPECT_EQ(G.MenuIndex, 1);
     EXPECT_EQ(G.SavedMenuIndex, 1);

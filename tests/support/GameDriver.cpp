@@ -2,7 +2,9 @@
 
 #include "shell/GameState.h"
 
-TGameDriver::TGameDriver(uint64_t seed) : Platform(seed), Application(Platform, TForm1::Caption) {
+TGameDriver::TGameDriver(uint64_t seed, const std::string& folder, bool soundDevice)
+    : Platform(seed, folder + "brontovar"), Application(Platform, TForm1::Caption) {
+    Platform.setAudioAvailable(soundDevice);
     G = TGameState{};
     Form = std::make_unique<TForm1>(Platform, Application);
 }

@@ -4,13 +4,18 @@
 #include "shell/Application.h"
 #include "shell/Form1.h"
 
-#include <memory>
+#include "SoundFixtures.h"
 
-// Runs the whole game headless: a fixed seed, a clock that only moves while the game waits,
-// and events scripted at chosen times.
+#include <memory>
+#include <string>
+
+// Runs the whole game headless from the test game folder: a fixed seed, a clock that only moves
+// while the game waits, and events scripted at chosen times.
 class TGameDriver {
   public:
-    explicit TGameDriver(uint64_t seed = 1);
+    // folder: the game's own folder, with the trailing slash.
+    explicit TGameDriver(uint64_t seed = 1, const std::string& folder = TestGameFolder(),
+                         bool soundDevice = true);
     ~TGameDriver();
 
     platform::HeadlessPlatform Platform;

@@ -1,0 +1,121 @@
+#include "platform/music/XmpMusic.h"
+#include "tools/xm/InstrumentSampler.h"
+#include "tools/xm/ScoreParser.h"
+#include "tools/xm/XmWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+constexpr int Rate = 44100;
+
+// Renders the module the way the game plays it: through libxmp, repeating at the end.
+std::vector<int16_t> Play(const std::filesystem::path& file, double seconds) {
+    const auto music = platform::createXmpMusic();
+    const int song = music->SongLoadFromFile(file.string());
+    EXPECT_NE(song, 0) << file;
+    music->SongPlay(song);
+    std::vector<int16_t> frames(static_cast<size_t>(seconds * Rate) * 2);
+    music->renderMusic(frames.data(), frames.size() / 2, Rate);
+    return frames;
+}
+
+int Peak(const std::vector<int16_t>& frames, double from, double to) {
+    int peak = 0;
+    for (size_t i = static_cast<size_t>(from * Rate) * 2; i < static_cast<size_t>(to * Rate) * 2;
+         ++i) {
+        peak = std::max(peak, std::abs(static_cast<int>(frames[i])));
+    }
+    return peak;
+}
+
+// One pattern of three rows at 0.32 s a row: a sine A-4 that dies away within 0.4 seconds.
+constexpr const char* Score = R"(
+speed 16
+bpm 125
+channels 2
+instrument 1 Sine
+rate 22050
+length 0.3
+loop 0.1
+root A-4
+layer tone
+wave sine
+pitch A-4
+volume-envelope 0:64 10:64 20:0
+end
+track tone
+A-4 01 64
+.
+.
+end
+track rest
+.
+end
+pattern only 3 tone rest
+order only
+)";
+
+TEST(XmModule, WrittenModulePlaysInTuneAndRepeats) {
+    TScore score = ParseScore(Score, "test");
+    for (const TScoreInstrument& instrument : score.Instruments) {
+        score.Module.Instruments.push_back(SampleInstrument(instrument));
+    }
+    const auto xm = EncodeXm(score.Module);
+    const auto file = std::filesystem::temp_directory_path() /
+                      ("brontovar_xm_test_" +
+                       std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".xm");
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(xm.data()), static_cast<long>(xm.size()));
+    const std::vector<int16_t> frames = Play(file, 2.4);
+    std::filesystem::remove(file);
+
+    // The note sounds, has died away before the end, and sounds again on each repeat.
+    EXPECT_GT(Peak(frames, 0.0, 0.2), 1000);
+    EXPECT_LT(Peak(frames, 0.5, 0.9), 50);
+    EXPECT_GT(Peak(frames, 1.0, 1.2), 1000);
+    EXPECT_GT(Peak(frames, 1.95, 2.15), 1000);
+
+    int crossings = 0;
+    for (size_t i = 2; i < static_cast<size_t>(0.2 * Rate) * 2; i += 2) {
+        crossings += (frames[i - 2] < 0) != (frames[i] < 0) ? 1 : 0;
+    }
+    EXPECT_NEAR(crossings / 2 / 0.2, 440.0, 10.0);
+}
+
+TEST(XmModule, ScoreErrorsNameTheLine) {
+    const char* faults[][2] = {
+        {"channels 2\ntrack a\nH-4\nend\n", "test:3: 'H-4' is no note"},
+        {"channels 2\ntrack a\nC-4 01 70\nend\n", "test:3: '70' lies outside 0..64"},
+        {"channels 2\ntrack a\nC-4\nend\npattern p 64 a\n", "test:5: a pattern names a track"},
+        {"channels 2\ntrack a\nC-4 02\nend\npattern p 8 a -\norder p\n",
+         "test: instrument 2 is played"},
+    };
+    for (const auto& [text, message] : faults) {
+        try {
+            ParseScore(text, "test");
+            ADD_FAILURE() << text;
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(message, 0), 0u) << e.what();
+        }
+    }
+}
+
+// The game's own tunes: they load, play without clipping, and are still playing after a full
+// pass of more than a minute.
+TEST(XmModule, GameTunesPlayAndRepeat) {
+    for (const char* name : {"1.xm", "2.xm"}) {
+        SCOPED_TRACE(name);
+        const std::vector<int16_t> frames = Play(std::filesystem::path(GAME_SOUND_DIR) / name, 95);
+        EXPECT_GT(Peak(frames, 0, 10), 3000);
+        EXPECT_LT(Peak(frames, 0, 95), 32000);
+        EXPECT_GT(Peak(frames, 85, 95), 3000);
+    }
+}
+
+} // namespace
