@@ -1,24 +1,8 @@
 #include "ImageList.h"
 
+#include "SameText.h"
+
 #include <algorithm>
-
-namespace {
-
-// Names are one byte per character, Western European letters included.
-unsigned char LowerLatin1(unsigned char c) {
-    if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7))
-        return static_cast<unsigned char>(c + 0x20);
-    return c;
-}
-
-bool SameText(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return LowerLatin1(static_cast<unsigned char>(x)) ==
-                      LowerLatin1(static_cast<unsigned char>(y));
-           });
-}
-
-} // namespace
 
 int TPictureCollectionItem::Width() const {
     if (PatternWidth > 0)
@@ -78,8 +62,8 @@ int TPictureCollection::NameHash(const std::string& Name) {
     const int length = static_cast<int>(Name.size());
     int h = 16 * length;
     if (length >= 2)
-        h += LowerLatin1(static_cast<unsigned char>(Name[0])) +
-             LowerLatin1(static_cast<unsigned char>(Name[length - 2]));
+        h += static_cast<unsigned char>(LowerLatin1(Name[0])) +
+             static_cast<unsigned char>(LowerLatin1(Name[length - 2]));
     return h & (BucketCount - 1);
 }
 

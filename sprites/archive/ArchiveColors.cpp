@@ -1,6 +1,6 @@
 #include "ArchiveColors.h"
 
-#include "SameText.h"
+#include "sprites/SameText.h"
 
 #include <array>
 

@@ -4,7 +4,7 @@
 #include "ArchiveFile.h"
 #include "PictureData.h"
 #include "PropertyValues.h"
-#include "SameText.h"
+#include "sprites/SameText.h"
 
 #include <algorithm>
 

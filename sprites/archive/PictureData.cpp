@@ -3,7 +3,7 @@
 #include "ByteReader.h"
 #include "ByteWriter.h"
 #include "Dib.h"
-#include "SameText.h"
+#include "sprites/SameText.h"
 
 std::optional<TSurface> DecodePictureData(std::span<const uint8_t> data) {
     if (data.empty())

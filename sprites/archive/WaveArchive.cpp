@@ -2,7 +2,7 @@
 
 #include "ArchiveFile.h"
 #include "PropertyValues.h"
-#include "SameText.h"
+#include "sprites/SameText.h"
 
 #include <algorithm>
 

@@ -1,19 +1,9 @@
 #include "WaveCollection.h"
 
 #include "WaveConvert.h"
+#include "sprites/SameText.h"
 
 #include <algorithm>
-#include <cctype>
-
-namespace {
-
-std::string LowerCase(std::string Name) {
-    for (char& c : Name)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return Name;
-}
-
-} // namespace
 
 void TWaveCollectionItem::SetFrequency(int Value) {
     FFrequency = Value;
@@ -100,12 +90,12 @@ void TWaveCollectionItem::Stop() {
 
 TWaveCollectionItem& TWaveCollection::Add(const std::string& Name) {
     FItems.push_back(std::make_unique<TWaveCollectionItem>(Name));
-    FByName[LowerCase(Name)] = FItems.back().get();
+    FByName[LowerLatin1(Name)] = FItems.back().get();
     return *FItems.back();
 }
 
 TWaveCollectionItem& TWaveCollection::Find(const std::string& Name) const {
-    const auto found = FByName.find(LowerCase(Name));
+    const auto found = FByName.find(LowerLatin1(Name));
     if (found == FByName.end())
         throw EWaveCollectionError("Wave '" + Name + "' not found");
     return *found->second;
