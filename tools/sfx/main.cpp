@@ -2,9 +2,9 @@
 #include "RecipeParser.h"
 #include "Synth.h"
 #include "WavFile.h"
+#include "sprites/archive/ArchiveFile.h"
 
 #include <exception>
-#include <fstream>
 #include <iostream>
 
 int main(int argc, char** argv) {
@@ -15,12 +15,7 @@ int main(int argc, char** argv) {
     try {
         const TRecipe recipe = ParseRecipe(ReadTextFile(argv[1]), argv[1]);
         const auto wav = EncodeWav16(ToPcm16(RenderRecipe(recipe)), recipe.Rate, 1);
-        std::ofstream out(argv[2], std::ios::binary);
-        out.write(reinterpret_cast<const char*>(wav.data()), static_cast<long>(wav.size()));
-        if (!out.flush()) {
-            std::cerr << argv[2] << ": cannot be written\n";
-            return 1;
-        }
+        SaveFileBytes(argv[2], wav);
     } catch (const std::exception& e) {
         std::cerr << e.what() << '\n';
         return 1;

@@ -2,10 +2,10 @@
 #include "InstrumentSampler.h"
 #include "ScoreParser.h"
 #include "XmWriter.h"
+#include "sprites/archive/ArchiveFile.h"
 #include "tools/sfx/LineReader.h"
 
 #include <exception>
-#include <fstream>
 #include <iostream>
 
 int main(int argc, char** argv) {
@@ -19,12 +19,7 @@ int main(int argc, char** argv) {
             score.Module.Instruments.push_back(SampleInstrument(instrument));
         }
         const auto xm = EncodeXm(score.Module);
-        std::ofstream out(argv[2], std::ios::binary);
-        out.write(reinterpret_cast<const char*>(xm.data()), static_cast<long>(xm.size()));
-        if (!out.flush()) {
-            std::cerr << argv[2] << ": cannot be written\n";
-            return 1;
-        }
+        SaveFileBytes(argv[2], xm);
     } catch (const std::exception& e) {
         std::cerr << e.what() << '\n';
         return 1;

@@ -1,11 +1,11 @@
 // xmrender MODULE.xm OUT.wav SECONDS: plays a module the way the game does, repeating it when
 // it ends, and writes what it plays as a 44.1 kHz stereo wave, to listen to and measure.
 #include "platform/music/XmpMusic.h"
+#include "sprites/archive/ArchiveFile.h"
 #include "tools/sfx/LineReader.h"
 #include "tools/sfx/WavFile.h"
 
 #include <exception>
-#include <fstream>
 #include <iostream>
 #include <vector>
 
@@ -26,12 +26,7 @@ int main(int argc, char** argv) {
         std::vector<int16_t> frames(static_cast<size_t>(ParseNumber(argv[3]) * Rate) * 2);
         music->renderMusic(frames.data(), frames.size() / 2, Rate);
         const auto wav = EncodeWav16(frames, Rate, 2);
-        std::ofstream out(argv[2], std::ios::binary);
-        out.write(reinterpret_cast<const char*>(wav.data()), static_cast<long>(wav.size()));
-        if (!out.flush()) {
-            std::cerr << argv[2] << ": cannot be written\n";
-            return 1;
-        }
+        SaveFileBytes(argv[2], wav);
     } catch (const std::exception& e) {
         std::cerr << e.what() << '\n';
         return 1;
