@@ -61,6 +61,15 @@ struct TCollectionItem {
     bool operator==(const TCollectionItem&) const = default;
 };
 
+// A value of a type that needs at most a number or some bytes.
+inline TValue MakeValue(TValueType type, int64_t integer = 0, std::string bytes = {}) {
+    TValue v;
+    v.Type = type;
+    v.Integer = integer;
+    v.Bytes = std::move(bytes);
+    return v;
+}
+
 struct TObject {
     std::string ClassName;
     std::string Name;

@@ -11,14 +11,6 @@ namespace {
     throw EArchiveError("Property \"" + property.Name + "\" has a wrong value type");
 }
 
-TValue Make(TValueType type, int64_t integer = 0, std::string bytes = {}) {
-    TValue v;
-    v.Type = type;
-    v.Integer = integer;
-    v.Bytes = std::move(bytes);
-    return v;
-}
-
 bool IsInteger(TValueType type) {
     return type == TValueType::Int8 || type == TValueType::Int16 || type == TValueType::Int32;
 }
@@ -82,11 +74,11 @@ TValue IntegerValue(int32_t value) {
     const TValueType type = value >= INT8_MIN && value <= INT8_MAX     ? TValueType::Int8
                             : value >= INT16_MIN && value <= INT16_MAX ? TValueType::Int16
                                                                        : TValueType::Int32;
-    return Make(type, value);
+    return MakeValue(type, value);
 }
 
 TValue BooleanValue(bool value) {
-    return Make(value ? TValueType::True : TValueType::False);
+    return MakeValue(value ? TValueType::True : TValueType::False);
 }
 
 TValue StringValue(std::string text) {
@@ -94,21 +86,21 @@ TValue StringValue(std::string text) {
     const TValueType type = !ascii              ? TValueType::Utf8String
                             : text.size() > 255 ? TValueType::LongString
                                                 : TValueType::String;
-    return Make(type, 0, std::move(text));
+    return MakeValue(type, 0, std::move(text));
 }
 
 TValue ColorValue(TColor color) {
     if (const auto ident = IdentOfColor(color))
-        return Make(TValueType::Ident, 0, std::string(*ident));
+        return MakeValue(TValueType::Ident, 0, std::string(*ident));
     return IntegerValue(ColorToStored(color));
 }
 
 TValue BinaryValue(std::span<const uint8_t> bytes) {
-    return Make(TValueType::Binary, 0, std::string(bytes.begin(), bytes.end()));
+    return MakeValue(TValueType::Binary, 0, std::string(bytes.begin(), bytes.end()));
 }
 
 TValue CollectionValue(std::vector<TCollectionItem> items) {
-    TValue v = Make(TValueType::Collection);
+    TValue v = MakeValue(TValueType::Collection);
     v.Items = std::move(items);
     return v;
 }

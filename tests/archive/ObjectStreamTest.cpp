@@ -15,14 +15,6 @@ std::vector<uint8_t> Stream(const std::string& properties) {
                  properties + "\x00\x00"s);
 }
 
-TValue Make(TValueType type, int64_t integer = 0, std::string bytes = {}) {
-    TValue v;
-    v.Type = type;
-    v.Integer = integer;
-    v.Bytes = std::move(bytes);
-    return v;
-}
-
 TValue WithElements(TValue v, std::vector<TValue> elements) {
     v.Elements = std::move(elements);
     return v;
@@ -31,48 +23,50 @@ TValue WithElements(TValue v, std::vector<TValue> elements) {
 TEST(ObjectStream, ReadsEveryValueTypeAndWritesItBackAlike) {
     using T = TValueType;
     TCollectionItem item;
-    item.Properties.push_back({"N", Make(T::String, 0, "x")});
-    TValue collection = Make(T::Collection);
+    item.Properties.push_back({"N", MakeValue(T::String, 0, "x")});
+    TValue collection = MakeValue(T::Collection);
     collection.Items = {item};
 
     const std::vector<std::pair<std::string, TValue>> cases = {
-        {"\x00"s, Make(T::End)},
+        {"\x00"s, MakeValue(T::End)},
         {"\x01\x02\x05\x06\x01z\x00"s,
-         WithElements(Make(T::List), {Make(T::Int8, 5), Make(T::String, 0, "z")})},
-        {"\x02\xFE"s, Make(T::Int8, -2)},
-        {"\x03\x34\x92"s, Make(T::Int16, -28108)},
-        {"\x04\x78\x56\x34\x12"s, Make(T::Int32, 0x12345678)},
+         WithElements(MakeValue(T::List), {MakeValue(T::Int8, 5), MakeValue(T::String, 0, "z")})},
+        {"\x02\xFE"s, MakeValue(T::Int8, -2)},
+        {"\x03\x34\x92"s, MakeValue(T::Int16, -28108)},
+        {"\x04\x78\x56\x34\x12"s, MakeValue(T::Int32, 0x12345678)},
         {"\x05"
          "0123456789"s,
-         Make(T::Extended, 0, "0123456789")},
+         MakeValue(T::Extended, 0, "0123456789")},
         {"\x06\x03"
          "abc"s,
-         Make(T::String, 0, "abc")},
+         MakeValue(T::String, 0, "abc")},
         {"\x07\x05"
          "clRed"s,
-         Make(T::Ident, 0, "clRed")},
-        {"\x08"s, Make(T::False)},
-        {"\x09"s, Make(T::True)},
-        {"\x0A\x03\x00\x00\x00\x01\x00\x02"s, Make(T::Binary, 0, "\x01\x00\x02"s)},
+         MakeValue(T::Ident, 0, "clRed")},
+        {"\x08"s, MakeValue(T::False)},
+        {"\x09"s, MakeValue(T::True)},
+        {"\x0A\x03\x00\x00\x00\x01\x00\x02"s, MakeValue(T::Binary, 0, "\x01\x00\x02"s)},
         {"\x0B\x01"
          "a\x02"
          "bc\x00"s,
-         WithElements(Make(T::Set), {Make(T::Ident, 0, "a"), Make(T::Ident, 0, "bc")})},
-        {"\x0C\x02\x00\x00\x00hi"s, Make(T::LongString, 0, "hi")},
-        {"\x0D"s, Make(T::Nil)},
+         WithElements(MakeValue(T::Set),
+                      {MakeValue(T::Ident, 0, "a"), MakeValue(T::Ident, 0, "bc")})},
+        {"\x0C\x02\x00\x00\x00hi"s, MakeValue(T::LongString, 0, "hi")},
+        {"\x0D"s, MakeValue(T::Nil)},
         {"\x0E\x01\x01N\x06\x01x\x00\x00"s, collection},
         {"\x0F"
          "abcd"s,
-         Make(T::Single, 0, "abcd")},
+         MakeValue(T::Single, 0, "abcd")},
         {"\x10"
          "abcdefgh"s,
-         Make(T::Currency, 0, "abcdefgh")},
+         MakeValue(T::Currency, 0, "abcdefgh")},
         {"\x11"
          "abcdefgh"s,
-         Make(T::Date, 0, "abcdefgh")},
-        {"\x12\x03\x00\x00\x00\x41\x00\x16\x04\x3D\xD8"s, Make(T::WideString, 0, "A\u0416\uFFFD")},
-        {"\x13\x01\x00\x00\x00\x00\x00\x00\x80"s, Make(T::Int64, INT64_MIN + 1)},
-        {"\x14\x02\x00\x00\x00\xC3\xA9"s, Make(T::Utf8String, 0, "\u00E9")},
+         MakeValue(T::Date, 0, "abcdefgh")},
+        {"\x12\x03\x00\x00\x00\x41\x00\x16\x04\x3D\xD8"s,
+         MakeValue(T::WideString, 0, "A\u0416\uFFFD")},
+        {"\x13\x01\x00\x00\x00\x00\x00\x00\x80"s, MakeValue(T::Int64, INT64_MIN + 1)},
+        {"\x14\x02\x00\x00\x00\xC3\xA9"s, MakeValue(T::Utf8String, 0, "\u00E9")},
     };
     for (const auto& [payload, expected] : cases) {
         SCOPED_TRACE(int(expected.Type));
@@ -89,7 +83,7 @@ TEST(ObjectStream, ReadsEveryValueTypeAndWritesItBackAlike) {
 TEST(ObjectStream, IgnoresTheTopBitOfTypesAndReadsOrderingValues) {
     const TObject object = ReadObjectStream(
         Stream("\x01P\x86\x01q"s + "\x04List\x8E\x02\x07\x01\x01N\x06\x01x\x00\x01\x00\x00"s));
-    EXPECT_EQ(object.Properties[0].Value, Make(TValueType::String, 0, "q"));
+    EXPECT_EQ(object.Properties[0].Value, MakeValue(TValueType::String, 0, "q"));
     const auto& items = object.Properties[1].Value.Items;
     ASSERT_EQ(items.size(), 2u);
     EXPECT_EQ(items[0].Order, 7);
