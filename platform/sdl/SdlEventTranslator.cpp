@@ -49,7 +49,7 @@ void SdlEventTranslator::translate(const SDL_Event& sdl, std::deque<Event>& out)
             return;
         const bool down = sdl.type == SDL_KEYDOWN;
         FDown[key] = down;
-        if (!down) {
+        if (!down && FKeyboardFocus) {
             Event e = ofType(EventType::KeyUp);
             e.key = key;
             e.alt = (sdl.key.keysym.mod & KMOD_ALT) != 0;

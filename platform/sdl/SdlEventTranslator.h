@@ -20,6 +20,9 @@ class SdlEventTranslator {
     bool isDown(int virtualKey) const;
     // Clicks count only over the picture.
     void setPictureSize(int width, int height);
+    // Whether the window has the keyboard now. Losing it releases every held key, and the
+    // game is not told of those releases: an inactive window hears no keys.
+    void setKeyboardFocus(bool focused) { FKeyboardFocus = focused; }
 
   private:
     void translateWindow(const SDL_WindowEvent& window, std::deque<Event>& out);
@@ -29,6 +32,7 @@ class SdlEventTranslator {
     int FPictureWidth = 0;
     int FPictureHeight = 0;
     bool FLeftPressed = false;
+    bool FKeyboardFocus = true;
     int FPointerX = 0;
     int FPointerY = 0;
 };

@@ -206,6 +206,8 @@ class SdlPlatform : public Platform {
         // Maximising means whatever the game makes of it; the window itself keeps its size.
         if (sdl.type == SDL_WINDOWEVENT && sdl.window.event == SDL_WINDOWEVENT_MAXIMIZED)
             SDL_RestoreWindow(FWindow);
+        // Releases SDL makes up when focus goes arrive after the focus has gone.
+        FTranslator.setKeyboardFocus(SDL_GetKeyboardFocus() != nullptr);
         FTranslator.translate(sdl, FQueue);
     }
 

@@ -97,6 +97,15 @@ TEST_F(SdlEventTranslatorTest, KeysStayDownUntilReleasedOrFocusIsLost) {
     EXPECT_FALSE(translator.isDown(platform::vk::Count));
 }
 
+TEST_F(SdlEventTranslatorTest, ReleasesMadeUpWhenFocusGoesAreNotReported) {
+    feed({key(SDL_KEYDOWN, SDLK_ESCAPE, SDL_SCANCODE_ESCAPE)});
+    translator.setKeyboardFocus(false);
+    EXPECT_TRUE(feed({key(SDL_KEYUP, SDLK_ESCAPE, SDL_SCANCODE_ESCAPE)}).empty());
+    EXPECT_FALSE(translator.isDown(platform::vk::Escape));
+    translator.setKeyboardFocus(true);
+    EXPECT_EQ(feed({key(SDL_KEYUP, SDLK_ESCAPE, SDL_SCANCODE_ESCAPE)}).size(), 1u);
+}
+
 TEST_F(SdlEventTranslatorTest, LeftReleaseOverThePictureClicksBeforeTheRelease) {
     const auto events = feed({button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 20),
                               button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 799, 599)});
