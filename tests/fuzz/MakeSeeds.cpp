@@ -6,8 +6,10 @@
 #include "sprites/archive/WaveArchive.h"
 #include "tests/archive/DibFixtures.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
+#include <string_view>
 
 namespace {
 
@@ -98,8 +100,11 @@ int main(int argc, char** argv) {
 
     int n = 0;
     for (const TDibFixture& f : DibFixtures()) {
-        std::vector<uint8_t> data = {4, 'T', 'D', 'I', 'B'};
-        data.insert(data.end(), f.Dib.begin(), f.Dib.end());
+        const std::string_view classTag = "\x04TDIB";
+        // Sized once and filled: appending to the short tag trips a false bounds warning in gcc 12.
+        std::vector<uint8_t> data(classTag.size() + f.Dib.size());
+        std::copy(f.Dib.begin(), f.Dib.end(),
+                  std::copy(classTag.begin(), classTag.end(), data.begin()));
         Save(out / "picture_data" / ("dib" + std::to_string(n++)), data);
     }
     Save(out / "picture_data" / "written", EncodePictureData(*Pictures().Items[0].Picture));
