@@ -19,7 +19,7 @@ enum class EventType {
     FocusLost,    // the window stopped being the active one
     CloseRequest, // the user asked the window to close
     SysCommand,   // command: SC_MINIMIZE or SC_MAXIMIZE
-    Quit,         // the session asks the program to end (a signal, logout)
+    Quit,         // the session asks the program to end: SIGTERM, SIGINT (Ctrl+C), logout
 };
 
 enum class MouseButton { Left, Right, Middle };
@@ -35,6 +35,8 @@ struct Event {
     int dy = 0;
     int wheel = 0;
     int command = 0;
+
+    bool operator==(const Event&) const = default;
 };
 
 } // namespace platform

@@ -35,6 +35,8 @@ struct FontSpec {
     std::string family;
     int sizePoints = 10;
     bool bold = false;
+
+    bool operator==(const FontSpec&) const = default;
 };
 
 class FontError : public std::runtime_error {
@@ -60,6 +62,9 @@ class Clock {
     virtual uint64_t performanceCounter() = 0; // seeds the random generator
 };
 
+// The game's events, in the order they happened. What the game hears of keys, buttons and focus
+// follows the same rules on every platform (InputRules.h). Quit is how the session asks the
+// program to end (SIGINT, SIGTERM, logout).
 class EventQueue {
   public:
     virtual ~EventQueue() = default;
@@ -74,6 +79,7 @@ class EventQueue {
 class Keyboard {
   public:
     virtual ~Keyboard() = default;
+    // Whether the key is held, as of the input taken from the queue so far.
     virtual bool isDown(int virtualKey) = 0;
 };
 
@@ -90,7 +96,10 @@ class Pointer {
 class Shell {
   public:
     virtual ~Shell() = default;
-    // A modal message box; returns when the user has closed it.
+    // A modal message box; returns when the user has closed it. While it was open the game's
+    // window was not the active one, so a FocusLost and then a FocusGained are queued when it
+    // returns, ahead of anything the devices send later, and no key stays held (InputRules.h).
+    // The desktop's own focus events may come as well; the game takes them alike.
     virtual void messageBox(const std::string& caption, const std::string& text) = 0;
     // Opens a web address or a file with the desktop's default handler; false when none ran.
     virtual bool openExternal(const std::string& target) = 0;

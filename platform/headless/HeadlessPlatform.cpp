@@ -13,20 +13,55 @@ HeadlessPlatform::HeadlessPlatform(uint64_t performanceCounter, std::string exec
 
 HeadlessPlatform::~HeadlessPlatform() = default;
 
-void HeadlessPlatform::at(uint32_t timeMs, const Event& event) {
-    auto later = std::upper_bound(
-        FScript.begin(), FScript.end(), timeMs,
-        [](uint32_t t, const Scheduled& s) { return static_cast<int32_t>(t - s.time) < 0; });
-    FScript.insert(later, {timeMs, event});
+namespace {
+
+// Times on the wrapping millisecond clock: a is before b.
+bool earlier(uint32_t a, uint32_t b) {
+    return static_cast<int32_t>(a - b) < 0;
 }
 
-void HeadlessPlatform::open(const std::string& title, int, int) {
+} // namespace
+
+void HeadlessPlatform::schedule(uint32_t timeMs, const Incoming& input) {
+    auto later =
+        std::upper_bound(FScript.begin(), FScript.end(), timeMs,
+                         [](uint32_t t, const Scheduled& s) { return earlier(t, s.time); });
+    FScript.insert(later, {timeMs, input});
+}
+
+void HeadlessPlatform::pressKey(uint32_t timeMs, int virtualKey) {
+    input(timeMs, DeviceInput::keyDown(virtualKey));
+}
+
+void HeadlessPlatform::releaseKey(uint32_t timeMs, int virtualKey, bool alt) {
+    input(timeMs, DeviceInput::keyUp(virtualKey, alt));
+}
+
+void HeadlessPlatform::pressButton(uint32_t timeMs, MouseButton button, int x, int y) {
+    input(timeMs, DeviceInput::buttonDown(button, x, y));
+}
+
+void HeadlessPlatform::releaseButton(uint32_t timeMs, MouseButton button, int x, int y) {
+    input(timeMs, DeviceInput::buttonUp(button, x, y));
+}
+
+void HeadlessPlatform::loseFocus(uint32_t timeMs) {
+    input(timeMs, DeviceInput::focusLost());
+}
+
+void HeadlessPlatform::gainFocus(uint32_t timeMs) {
+    input(timeMs, DeviceInput::focusGained());
+}
+
+void HeadlessPlatform::open(const std::string& title, int width, int height) {
     FTitle = title;
     FOpen = true;
+    FInput.setPictureSize(width, height);
 }
 
 void HeadlessPlatform::present(const PixelView& picture) {
     ++FPresents;
+    FTexts = FText.takeDrawn();
     FPictureWidth = picture.width;
     FPicture.resize(static_cast<size_t>(picture.width) * picture.height);
     for (int y = 0; y < picture.height; ++y)
@@ -34,35 +69,38 @@ void HeadlessPlatform::present(const PixelView& picture) {
                     FPicture.begin() + static_cast<ptrdiff_t>(y) * picture.width);
 }
 
+bool HeadlessPlatform::due() const {
+    return !FScript.empty() && !earlier(FNow, FScript.front().time);
+}
+
 bool HeadlessPlatform::poll(Event& out) {
-    if (FScript.empty() || static_cast<int32_t>(FNow - FScript.front().time) < 0)
-        return false;
-    out = FScript.front().event;
-    FScript.pop_front();
-    return true;
+    while (!FInput.pending() && due()) {
+        FInput.take(FScript.front().input);
+        FScript.pop_front();
+    }
+    return FInput.next(out);
 }
 
 bool HeadlessPlatform::wait(Event& out, uint32_t timeoutMs) {
-    if (poll(out))
-        return true;
     const uint32_t deadline = FNow + timeoutMs;
-    if (!FScript.empty() && static_cast<int32_t>(FScript.front().time - deadline) <= 0) {
+    // Input the game hears nothing of (a key press) still moves the clock to its time.
+    while (!poll(out)) {
+        if (FScript.empty() || earlier(deadline, FScript.front().time)) {
+            FNow = deadline;
+            return false;
+        }
         FNow = FScript.front().time;
-        return poll(out);
     }
-    FNow = deadline;
-    return false;
+    return true;
 }
 
 void HeadlessPlatform::postKeyUp(int virtualKey) {
-    Event e;
-    e.type = EventType::KeyUp;
-    e.key = virtualKey;
-    at(FNow, e);
+    FInput.postKeyUp(virtualKey);
 }
 
 void HeadlessPlatform::messageBox(const std::string& caption, const std::string& text) {
     FBoxes.emplace_back(caption, text);
+    FInput.modalBoxClosed();
 }
 
 bool HeadlessPlatform::openExternal(const std::string& target) {

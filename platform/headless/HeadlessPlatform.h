@@ -1,8 +1,11 @@
 #pragma once
 
+#include "RecordingTextRenderer.h"
+
+#include "platform/DeviceInput.h"
+#include "platform/InputRules.h"
 #include "platform/Platform.h"
 
-#include <array>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -12,19 +15,36 @@
 
 namespace platform {
 
-// A machine without a screen, for tests: time stands still until something waits, events come
-// from a script at given times, and every shown picture can be read back.
+// A machine without a screen, for tests: time stands still until something waits, input comes
+// from a script at given times, and every shown picture, and the texts on it, can be read back.
+// Scripted device input goes through the same rules as the real window's (InputRules.h), and
+// takes effect, held keys included, when the clock reaches its time.
 class HeadlessPlatform : public Platform {
   public:
     explicit HeadlessPlatform(uint64_t performanceCounter = 1,
                               std::string executablePath = "/opt/brontovar/brontovar");
     ~HeadlessPlatform() override;
 
-    // Script and inspection.
-    void at(uint32_t timeMs, const Event& event); // delivered once the clock reaches timeMs
+    // Script. An event given to at() reaches the game as it is once the clock reaches timeMs, past
+    // the input rules: meant for window and session events (CloseRequest, SysCommand, Quit) and
+    // pointer motion. Keys, buttons and focus are the device calls' job.
+    void at(uint32_t timeMs, const Event& event) { schedule(timeMs, event); }
+    // What the keyboard, the mouse and the window manager do at timeMs.
+    void input(uint32_t timeMs, const DeviceInput& what) { schedule(timeMs, what); }
+    void pressKey(uint32_t timeMs, int virtualKey);
+    void releaseKey(uint32_t timeMs, int virtualKey, bool alt = false);
+    void pressButton(uint32_t timeMs, MouseButton button, int x, int y);
+    void releaseButton(uint32_t timeMs, MouseButton button, int x, int y);
+    void loseFocus(uint32_t timeMs);
+    void gainFocus(uint32_t timeMs);
     void advance(uint32_t ms) { FNow += ms; }
-    void setKeyDown(int virtualKey, bool down) { FKeys.at(virtualKey) = down; }
+    // Held at once, without an event: a starting position.
+    void setKeyDown(int virtualKey, bool down) { FInput.setDown(virtualKey, down); }
+
+    // Inspection.
     const std::vector<uint32_t>& lastPicture() const { return FPicture; }
+    // The texts drawn through text() since the picture before it, in drawing order.
+    const std::vector<DrawnText>& lastTexts() const { return FTexts; }
     int pictureWidth() const { return FPictureWidth; }
     int presentCount() const { return FPresents; }
     int cursorCounter() const { return FCursor; }
@@ -53,7 +73,7 @@ class HeadlessPlatform : public Platform {
     bool poll(Event& out) override;
     void postKeyUp(int virtualKey) override;
     // Keyboard
-    bool isDown(int virtualKey) override { return FKeys.at(virtualKey); }
+    bool isDown(int virtualKey) override { return FInput.isDown(virtualKey); }
     // Pointer
     int showCursor(bool show) override { return FCursor += show ? 1 : -1; }
     void setRelative(bool on) override { FRelative = on; }
@@ -65,21 +85,24 @@ class HeadlessPlatform : public Platform {
     bool openAudio(int rate, AudioSource& source) override;
     void closeAudio() override;
 
-    TextRenderer& text() override { return *FText; }
+    TextRenderer& text() override { return FText; }
     Music& music() override { return *FMusic; }
 
   private:
     struct Scheduled {
         uint32_t time;
-        Event event;
+        Incoming input;
     };
+
+    void schedule(uint32_t timeMs, const Incoming& input);
+    bool due() const;
 
     uint32_t FNow = 0;
     uint64_t FCounter;
     std::string FExecutablePath;
     std::deque<Scheduled> FScript; // kept in time order
-    std::array<bool, 256> FKeys{};
-    std::unique_ptr<TextRenderer> FText;
+    InputRules FInput;             // what the script has brought so far, for the game
+    RecordingTextRenderer FText;
     std::unique_ptr<Music> FMusic;
     bool FAudioAvailable = true;
     AudioSource* FAudioSource = nullptr;
@@ -92,6 +115,7 @@ class HeadlessPlatform : public Platform {
     int FPresents = 0;
     int FPictureWidth = 0;
     std::vector<uint32_t> FPicture;
+    std::vector<DrawnText> FTexts;
     std::vector<std::pair<std::string, std::string>> FBoxes;
     std::vector<std::string> FOpened;
 };

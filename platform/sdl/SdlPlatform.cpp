@@ -1,7 +1,10 @@
 #include "SdlPlatform.h"
 
 #include "CursorCounter.h"
+#include "FullScreenSwitch.h"
 #include "SdlEventTranslator.h"
+
+#include "platform/InputRules.h"
 
 #include "platform/audio/SdlAudioDevice.h"
 #include "platform/music/XmpMusic.h"
@@ -12,7 +15,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
-#include <deque>
+#include <optional>
 #include <spawn.h>
 #include <stdexcept>
 #include <sys/wait.h>
@@ -33,6 +36,9 @@ class SdlPlatform : public Platform {
     SdlPlatform() : FText(createTtfTextRenderer()), FMusic(createXmpMusic()) {
         // Closing the window is a request the game may refuse, not the end of the program.
         SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+        // SIGINT and SIGTERM, as a terminal or the ending session sends them, become SDL_QUIT and
+        // so Quit, letting the game end cleanly; no setting in the environment may turn that off.
+        SDL_SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "0", SDL_HINT_OVERRIDE);
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
             fail("The display could not be opened");
     }
@@ -75,24 +81,20 @@ class SdlPlatform : public Platform {
             fail("The picture texture could not be created");
         FPictureWidth = width;
         FPictureHeight = height;
-        FTranslator.setPictureSize(width, height);
+        FInput.setPictureSize(width, height);
     }
 
     void setFullScreen(bool on) override {
         if (!FWindow || on == FFullScreen)
             return;
-        if (on) {
-            SDL_GetWindowPosition(FWindow, &FWindowedX, &FWindowedY);
-            SDL_GetWindowSize(FWindow, &FWindowedWidth, &FWindowedHeight);
-            if (SDL_SetWindowFullscreen(FWindow, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
-                return;
-        } else {
-            if (SDL_SetWindowFullscreen(FWindow, 0) != 0)
-                return;
-            SDL_SetWindowSize(FWindow, FWindowedWidth, FWindowedHeight);
-            SDL_SetWindowPosition(FWindow, FWindowedX, FWindowedY);
-        }
-        FFullScreen = on;
+        FSwitching = true;
+        if (switchFullScreen(on))
+            FFullScreen = on;
+        // The window manager answers with state changes; those already here are still ours.
+        SDL_Event sdl;
+        while (SDL_PollEvent(&sdl))
+            take(sdl);
+        FSwitching = false;
     }
 
     bool fullScreen() const override { return FFullScreen; }
@@ -121,9 +123,9 @@ class SdlPlatform : public Platform {
 
     bool poll(Event& out) override {
         SDL_Event sdl;
-        while (FQueue.empty() && SDL_PollEvent(&sdl))
+        while (!FInput.pending() && SDL_PollEvent(&sdl))
             take(sdl);
-        return next(out);
+        return FInput.next(out);
     }
 
     bool wait(Event& out, uint32_t timeoutMs) override {
@@ -134,23 +136,18 @@ class SdlPlatform : public Platform {
             SDL_Event sdl;
             if (SDL_WaitEventTimeout(&sdl, static_cast<int>(deadline - now))) {
                 take(sdl);
-                if (next(out))
+                if (FInput.next(out))
                     return true;
             }
         }
         return false;
     }
 
-    void postKeyUp(int virtualKey) override {
-        Event e;
-        e.type = EventType::KeyUp;
-        e.key = virtualKey;
-        FQueue.push_back(e);
-    }
+    void postKeyUp(int virtualKey) override { FInput.postKeyUp(virtualKey); }
 
     // Keyboard
 
-    bool isDown(int virtualKey) override { return FTranslator.isDown(virtualKey); }
+    bool isDown(int virtualKey) override { return FInput.isDown(virtualKey); }
 
     // Pointer
 
@@ -168,6 +165,7 @@ class SdlPlatform : public Platform {
         if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, caption.c_str(), text.c_str(),
                                      FWindow) != 0)
             SDL_Log("%s: %s", caption.c_str(), text.c_str());
+        FInput.modalBoxClosed();
     }
 
     bool openExternal(const std::string& target) override {
@@ -202,21 +200,31 @@ class SdlPlatform : public Platform {
     Music& music() override { return *FMusic; }
 
   private:
-    void take(const SDL_Event& sdl) {
-        // Maximising means whatever the game makes of it; the window itself keeps its size.
-        if (sdl.type == SDL_WINDOWEVENT && sdl.window.event == SDL_WINDOWEVENT_MAXIMIZED)
-            SDL_RestoreWindow(FWindow);
-        // Releases SDL makes up when focus goes arrive after the focus has gone.
-        FTranslator.setKeyboardFocus(SDL_GetKeyboardFocus() != nullptr);
-        FTranslator.translate(sdl, FQueue);
+    bool switchFullScreen(bool on) {
+        if (on) {
+            SDL_GetWindowPosition(FWindow, &FWindowedX, &FWindowedY);
+            SDL_GetWindowSize(FWindow, &FWindowedWidth, &FWindowedHeight);
+            return SDL_SetWindowFullscreen(FWindow, SDL_WINDOW_FULLSCREEN_DESKTOP) == 0;
+        }
+        if (SDL_SetWindowFullscreen(FWindow, 0) != 0)
+            return false;
+        SDL_SetWindowSize(FWindow, FWindowedWidth, FWindowedHeight);
+        SDL_SetWindowPosition(FWindow, FWindowedX, FWindowedY);
+        return true;
     }
 
-    bool next(Event& out) {
-        if (FQueue.empty())
-            return false;
-        out = FQueue.front();
-        FQueue.pop_front();
-        return true;
+    void take(const SDL_Event& sdl) {
+        if (sdl.type == SDL_WINDOWEVENT) {
+            if (causedByFullScreenSwitch(sdl.window.event, FSwitching, FFullScreen))
+                return;
+            // Maximising means whatever the game makes of it; the window itself keeps its size.
+            if (sdl.window.event == SDL_WINDOWEVENT_MAXIMIZED)
+                SDL_RestoreWindow(FWindow);
+        }
+        // Releases SDL makes up when focus goes arrive after the focus has gone.
+        FInput.setKeyboardFocus(SDL_GetKeyboardFocus() != nullptr);
+        if (const std::optional<Incoming> incoming = translateSdlEvent(sdl))
+            FInput.take(*incoming);
     }
 
     std::unique_ptr<TextRenderer> FText;
@@ -228,12 +236,12 @@ class SdlPlatform : public Platform {
     int FPictureWidth = 0;
     int FPictureHeight = 0;
     bool FFullScreen = false;
+    bool FSwitching = false; // setFullScreen is under way
     int FWindowedX = 0;
     int FWindowedY = 0;
     int FWindowedWidth = 0;
     int FWindowedHeight = 0;
-    SdlEventTranslator FTranslator;
-    std::deque<Event> FQueue; // posted key releases and translated events, in order
+    InputRules FInput; // the game's events in order, and the held keys
     CursorCounter FCursor;
 };
 
