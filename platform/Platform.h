@@ -47,7 +47,8 @@ class FontError : public std::runtime_error {
 class TextRenderer {
   public:
     virtual ~TextRenderer() = default;
-    // Draws text in colour 0xRRGGBB over what is there, its character cell's top-left at (x, y).
+    // Draws UTF-8 text in colour 0xRRGGBB over what is there, its character cell's top-left at
+    // (x, y).
     // Throws FontError when no font file can be had for the family.
     virtual void draw(const PixelView& target, const FontSpec& font, uint32_t rgb, int x, int y,
                       std::string_view text) = 0;

@@ -53,9 +53,9 @@ class TtfTextRenderer : public TextRenderer {
               std::string_view text) override {
         if (text.empty())
             return;
-        const std::string latin1(text);
+        const std::string utf8(text);
         std::unique_ptr<SDL_Surface, SurfaceFreer> glyphs(
-            TTF_RenderText_Blended(font(spec), latin1.c_str(), SDL_Color{255, 255, 255, 255}));
+            TTF_RenderUTF8_Blended(font(spec), utf8.c_str(), SDL_Color{255, 255, 255, 255}));
         if (!glyphs)
             return; // nothing visible to draw, e.g. only characters the face lacks
         if (SDL_MUSTLOCK(glyphs.get()))
@@ -83,9 +83,9 @@ class TtfTextRenderer : public TextRenderer {
     int textWidth(const FontSpec& spec, std::string_view text) override {
         if (text.empty())
             return 0;
-        const std::string latin1(text);
+        const std::string utf8(text);
         int w = 0;
-        TTF_SizeText(font(spec), latin1.c_str(), &w, nullptr);
+        TTF_SizeUTF8(font(spec), utf8.c_str(), &w, nullptr);
         return w;
     }
 

@@ -113,13 +113,16 @@ TEST_F(TtfTextRendererTest, ClipsAtEveryEdge) {
     }
 }
 
-TEST_F(TtfTextRendererTest, TextIsLatin1AndEmptyTextDrawsNothing) {
+TEST_F(TtfTextRendererTest, TextIsUtf8AndEmptyTextDrawsNothing) {
     Picture picture(60, 30);
     text->draw(picture.view, arial12, 0xFFFFFF, 0, 0, "");
     EXPECT_EQ(picture.countLit(), 0);
-    text->draw(picture.view, arial12, 0xFFFFFF, 0, 0, "\xE9");
+    text->draw(picture.view, arial12, 0xFFFFFF, 0, 0, "\xC3\xA9");
     EXPECT_GT(picture.countLit(), 0);
-    EXPECT_EQ(text->textWidth(arial12, "\xE9"), text->textWidth(arial12, "e"));
+    EXPECT_EQ(text->textWidth(arial12, "\xC3\xA9"), text->textWidth(arial12, "e"));
+    // A stray byte that is not UTF-8 is drawn as something or nothing, never past the picture.
+    text->draw(picture.view, arial12, 0xFFFFFF, 0, 0, "\xE9");
+    EXPECT_TRUE(picture.guardsIntact());
 }
 
 } // namespace
