@@ -79,7 +79,7 @@ TPictureArchive ReadPictureArchive(std::span<const uint8_t> data) {
 }
 
 TPictureArchive LoadPictureArchive(const std::string& path) {
-    return ReadPictureArchive(LoadFileBytes(path));
+    return ReadArchiveFile(path, ReadPictureArchive);
 }
 
 std::vector<uint8_t> WritePictureArchive(const TPictureArchive& archive) {

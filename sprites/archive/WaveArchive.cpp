@@ -53,7 +53,7 @@ TWaveArchive ReadWaveArchive(std::span<const uint8_t> data) {
 }
 
 TWaveArchive LoadWaveArchive(const std::string& path) {
-    return ReadWaveArchive(LoadFileBytes(path));
+    return ReadArchiveFile(path, ReadWaveArchive);
 }
 
 std::vector<uint8_t> WriteWaveArchive(const TWaveArchive& archive) {
