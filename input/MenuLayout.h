@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sprites/Rect.h"
+
 #include <array>
 #include <string_view>
 
@@ -29,12 +31,22 @@ struct TButton {
 
 inline constexpr std::string_view Background = "FonMenu"; // at (0, 0)
 
+// Layers: backgrounds under panels under buttons, help pages and the battle, under question
+// boxes and the tick box.
+inline constexpr int BackgroundZ = -10;
+inline constexpr int PanelZ = -5;
+inline constexpr int ButtonZ = 0;
+inline constexpr int AskBoxZ = 11;
+
 // The panel of each sub-screen, drawn over the background at one place.
 inline constexpr int PanelX = 201;
 inline constexpr int PanelY = 108;
 inline constexpr std::string_view OptionsPanel = "FonOpt";
 inline constexpr std::string_view HiScoresPanel = "FonHScr";
 inline constexpr std::string_view HelpPanel = "FonHelp";
+// Where a panel's picture keeps room for the game's texts, in its own coordinates: inside the
+// rim, below the title bar.
+inline constexpr TRect PanelTextArea{8, 56, 492, 472};
 
 // A button is drawn only while selected; its background shows it unselected at the same place.
 inline constexpr std::array<TButton, 6> MainButtons{{{{"Start", 243, 159}, {244, 160, 242, 158}},
@@ -55,6 +67,13 @@ inline constexpr std::array<TButton, 3> HelpButtons{
      {{"HScrBack", 217, 481}, {198, 462, 236, 500}}}};
 
 inline constexpr TPlace AskBox{"Qtns", 170, 167};
+// Between the question box's stripes, in its own coordinates.
+inline constexpr TRect AskBoxTextArea{10, 30, 490, 250};
+
+// The frames around the Options rows 1 (display mode), 2 (music), 3 (sound) and 4 (name field);
+// the name is written inside the fourth.
+inline constexpr std::array<TRect, 4> OptionsRowFrames{
+    {{472, 211, 672, 234}, {473, 258, 549, 281}, {473, 305, 549, 328}, {466, 345, 670, 379}}};
 // Page n is the picture HelpPagePrefix followed by n.
 inline constexpr std::string_view HelpPagePrefix = "Hlp";
 inline constexpr int HelpPageCount = 6;

@@ -37,9 +37,8 @@ struct THiScoreEntry {
 
 // The settings, the player's name and the score table, as one record of Config.cfg.
 // The options are bytes, not bools: any byte but 0 is "on", and a file may hold any byte.
-// Music and sound are on until a file or the defaults say otherwise, as they always were.
 struct TConfig {
-    uint8_t Music = 1, Sound = 1, Windowed = 0, SendResult = 0;
+    uint8_t Music = 0, Sound = 0, Windowed = 0, SendResult = 0;
     TName PlayerName;
     std::array<uint8_t, 3> Gap{};
     std::array<THiScoreEntry, HiScoreCount> HiScores{}; // HiScores[0] is table entry 1

@@ -1,8 +1,13 @@
 #include "Form1.h"
 
 #include "GameState.h"
+#include "Overlays.h"
 #include "Random.h"
+#include "Screens.h"
+#include "Settings.h"
 #include "Sound.h"
+#include "WindowEvents.h"
+#include "sprites/Canvas.h"
 
 TForm1::TForm1(platform::Platform& platform, TApplication& application)
     : Platform(platform), Application(application), DXTimer1(platform), Timer2(platform),
@@ -13,9 +18,13 @@ TForm1::TForm1(platform::Platform& platform, TApplication& application)
     DXTimer1.ActiveOnly = true;
     DXTimer1.OnTimer = [this](TDXTimer&, int lag) { DXTimer1Timer(lag); };
     DXSpriteEngine1.SetDXDraw(&DXDraw1);
+    GameImgs.SetDXDraw(&DXDraw1);
+    DXImageList1.SetDXDraw(&DXDraw1);
     DXWaveList1.SetDXSound(&DXSound1);
     Timer2.SetInterval(2000);
+    Timer2.OnTimer = [](TTimer&) { Timer2Timer(); };
     Timer3.SetInterval(2500);
+    Timer3.OnTimer = [](TTimer&) { Timer3Timer(); };
 
     Application.AddTimer(&DXTimer1);
     Application.AddTimer(&Timer2);
@@ -39,35 +48,58 @@ void TForm1::FormCreate() {
     const std::string exe = Platform.executablePath();
     G.AppDir = exe.substr(0, exe.find_last_of('/') + 1);
     G.SetNewGameTuning();
+    LoadConfig();
+    // The game always opens in a window, whatever the file said.
+    G.Config.Windowed = 1;
     if (G.Config.Music)
         StartMusic(G.AppDir + MenuSong);
     Randomize(Platform.performanceCounter());
+    DXImageList1.LoadFromFile(G.AppDir + "Data/MData.dxg");
+    GameImgs.LoadFromFile(G.AppDir + "Data/GData.dxg");
     DXWaveList1.LoadFromFile(G.AppDir + "Sound/GSnd.dxg");
     G.Paused = false;
+    G.SendTick = new TChk(&DXSpriteEngine1.Engine);
+    G.Background = new TFon(&DXSpriteEngine1.Engine, "FonMenu");
     G.HighlightColor = RGB(255, 153, 0);
     G.MenuIndex = 1;
     G.SavedMenuIndex = 1;
     DXWaveList1.Items.Find("Beep").SetVolume(-800);
+    BuildMenu();
 }
 
 void TForm1::DXTimer1Timer(int) {
     if (!DXDraw1.CanDraw())
         return;
-    DXDraw1.Surface()->Fill(0);
+    TSurface& surface = *DXDraw1.Surface();
+    surface.Fill(0);
     ++G.FrameCounter;
     DXSpriteEngine1.Move(G.FrameCounter);
     DXSpriteEngine1.PurgeDead();
     DXSpriteEngine1.Draw();
+    TCanvas canvas(surface, Platform.text());
+    DrawOverlays(canvas);
     DXDraw1.Flip();
 }
 
 void TForm1::HandleEvent(const platform::Event& Event) {
     switch (Event.type) {
     case platform::EventType::CloseRequest:
+        FormCloseQuery();
+        break;
+    case platform::EventType::FocusLost:
+        FormDeactivate();
+        break;
+    case platform::EventType::SysCommand:
+        WMGetSysCommand(Event.command);
+        break;
     case platform::EventType::Quit:
-        Application.Terminate();
+        SessionEnd();
         break;
     default:
         break;
     }
+}
+
+void TForm1::ShowMessage(const std::string& Text) {
+    Platform.messageBox(Caption, Text);
 }

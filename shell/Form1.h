@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "platform/Platform.h"
 #include "sprites/DXDraw.h"
+#include "sprites/DXImageList.h"
 #include "sprites/DXSpriteEngine.h"
 #include "sprites/DXTimer.h"
 #include "sprites/Timer.h"
@@ -28,6 +29,8 @@ class TForm1 {
 
     TDXTimer DXTimer1;
     TDXSpriteEngine DXSpriteEngine1;
+    TDXImageList GameImgs;
+    TDXImageList DXImageList1;
     TTimer Timer2;
     TDXDraw DXDraw1;
     TTimer Timer3;
@@ -37,4 +40,6 @@ class TForm1 {
     void FormCreate();
     void DXTimer1Timer(int LagCount);
     void HandleEvent(const platform::Event& Event);
+    // A modal message box with the window's caption.
+    void ShowMessage(const std::string& Text);
 };

@@ -1,6 +1,10 @@
 #pragma once
 
 #include "Config.h"
+#include "ScoreMask.h"
+#include "battle/Vehicle.h"
+#include "input/MenuWidgets.h"
+#include "sprites/SpriteRef.h"
 #include "sprites/Surface.h"
 
 #include <array>
@@ -9,9 +13,6 @@
 
 class TForm1;
 extern TForm1* Form1;
-
-// Every score is kept XORed with this, in memory and on disk.
-constexpr int32_t ScoreMask = 28463;
 
 // The state every screen, handler and sprite shares. One instance, G; `G = TGameState{}` puts
 // it back to what a fresh start has before the window's creation runs.
@@ -31,6 +32,18 @@ struct TGameState {
     std::string EnteredName;
     bool Sending = false;
     uint8_t HelpPageNo = 0;
+
+    // The sprites the screens keep hold of; the sprite tree owns them.
+    TSpriteRef<TFon> Background;
+    TSpriteRef<TFonB> OptionsBack;
+    TSpriteRef<TFonB> HiScoresBack;
+    TSpriteRef<TFonB> HelpBack;
+    std::array<TSpriteRef<TMenuB>, 7> MenuButtons; // 1..6
+    TSpriteRef<TAsk> AskBox;
+    TSpriteRef<THlp> HelpPage;
+    TSpriteRef<TChk> SendTick;
+    TSpriteRef<TPlayer> Player;
+    TSpriteRef<TNiz> GroundStrip;
 
     int32_t Score = 0;
     uint16_t Level = 0;

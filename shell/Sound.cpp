@@ -10,7 +10,7 @@ void LoadAndPlay(const std::string& FileName, const std::string& FailureMessage)
     platform::Music& music = Form1->Platform.music();
     G.SongHandle = music.SongLoadFromFile(FileName);
     if (G.SongHandle == 0) {
-        Form1->Platform.messageBox(TForm1::Caption, FailureMessage);
+        Form1->ShowMessage(FailureMessage);
         G.Config.Music = false;
         return;
     }

@@ -1,8 +1,6 @@
 #include "input/MenuLayout.h"
-#include "platform/text/TtfTextRenderer.h"
 #include "sprites/DXImageList.h"
-#include "tools/compose/MenuScreens.h"
-#include "tools/compose/ScreenComposer.h"
+#include "tools/compose/GameScreens.h"
 
 #include <gtest/gtest.h>
 
@@ -115,18 +113,18 @@ TEST_F(MenuArt, PanelsHideTheMainMenuAndHoldTheirOwnButtons) {
             continue;
         const TRect panel = PanelRect(screen.Panel);
         EXPECT_TRUE(Inside(panel, screenRect)) << screen.Panel;
-        EXPECT_TRUE(Inside(InPanel(PanelTextArea), panel)) << screen.Panel;
+        EXPECT_TRUE(Inside(InPanel(MenuLayout::PanelTextArea), panel)) << screen.Panel;
         for (const auto& button : MenuLayout::MainButtons)
             EXPECT_TRUE(Inside(Placed(button.Place), panel))
                 << screen.Panel << " leaves " << button.Place.Picture << " in view";
         for (const auto& button : screen.Buttons)
-            EXPECT_TRUE(Inside(Placed(button.Place), InPanel(PanelTextArea)))
+            EXPECT_TRUE(Inside(Placed(button.Place), InPanel(MenuLayout::PanelTextArea)))
                 << button.Place.Picture << " outside " << screen.Panel;
     }
 }
 
 TEST_F(MenuArt, HelpPagesFillTheWellAboveTheButtons) {
-    const TRect well = InPanel(PanelTextArea);
+    const TRect well = InPanel(MenuLayout::PanelTextArea);
     for (int page = 1; page <= MenuLayout::HelpPageCount; ++page) {
         const TRect rect = Placed({std::string(MenuLayout::HelpPagePrefix) + std::to_string(page),
                                    MenuLayout::HelpPageX, MenuLayout::HelpPageY});
@@ -154,11 +152,13 @@ TEST_F(MenuArt, TickBoxFillsItsClickArea) {
 }
 
 TEST_F(MenuArt, TheGamesTextsStayInsideTheirFrames) {
-    EXPECT_TRUE(Inside(AskBoxTextArea, Bounds(0, 0, Picture(MenuLayout::AskBox.Picture).Width(),
-                                              Picture(MenuLayout::AskBox.Picture).Height())));
-    const auto text = platform::createTtfTextRenderer();
-    for (const TMenuScreen& screen : MenuScreens(false))
-        for (const std::string& problem : TextsOutsideFrames(screen, *text))
+    EXPECT_TRUE(
+        Inside(MenuLayout::AskBoxTextArea, Bounds(0, 0, Picture(MenuLayout::AskBox.Picture).Width(),
+                                                  Picture(MenuLayout::AskBox.Picture).Height())));
+    const std::vector<TScreenShot> shots = ShootMenuScreens(BRONTOVAR_GAME_DIR);
+    EXPECT_EQ(shots.size(), 16u);
+    for (const TScreenShot& shot : shots)
+        for (const std::string& problem : TextsOutsideFrames(shot))
             ADD_FAILURE() << problem;
 }
 

@@ -7,33 +7,8 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
 
 namespace {
-
-namespace fs = std::filesystem;
-
-// A game folder of its own, holding some of the test game's files.
-class TScratchFolder {
-  public:
-    explicit TScratchFolder(std::initializer_list<const char*> files) {
-        std::string pattern = fs::temp_directory_path() / "brontovar-scratch.XXXXXX";
-        if (!mkdtemp(pattern.data()))
-            std::abort();
-        Path = pattern + "/";
-        fs::create_directory(Path + "Sound");
-        for (const char* file : files)
-            Copy(file);
-    }
-    ~TScratchFolder() {
-        std::error_code ignored;
-        fs::remove_all(Path, ignored);
-    }
-    void Copy(const char* file) const { fs::copy_file(TestGameFolder() + file, Path + file); }
-    void Remove(const char* file) const { fs::remove(Path + file); }
-
-    std::string Path;
-};
 
 double Rms(const std::vector<int16_t>& samples) {
     double sum = 0;
@@ -59,7 +34,7 @@ TEST(ShellSound, StartUpPlaysTheMenuSongAndQuietensBeep) {
 }
 
 TEST(ShellSound, WithoutASoundDeviceTheGameStartsSilentlyAndEffectsDoNothing) {
-    TGameDriver game(1, TestGameFolder(), false);
+    TGameDriver game(1, std::nullopt, false);
     EXPECT_TRUE(game.Platform.messageBoxes().empty());
     EXPECT_FALSE(Form1->DXSound1.Initialized());
     EXPECT_NE(G.SongHandle, 0);
@@ -71,7 +46,9 @@ TEST(ShellSound, WithoutASoundDeviceTheGameStartsSilentlyAndEffectsDoNothing) {
 }
 
 TEST(ShellSound, AMissingSongIsReportedAndTurnsTheMusicOff) {
-    const TScratchFolder folder{"Sound/GSnd.dxg"};
+    const TGameFolder folder;
+    folder.Remove(MenuSong);
+    folder.Remove(GameSong);
     TGameDriver game(1, folder.Path);
     ASSERT_EQ(game.Platform.messageBoxes().size(), 1u);
     EXPECT_EQ(game.Platform.messageBoxes()[0],
@@ -83,7 +60,8 @@ TEST(ShellSound, AMissingSongIsReportedAndTurnsTheMusicOff) {
 }
 
 TEST(ShellSound, AMissingSoundArchiveStopsTheStartUpWithTheFileError) {
-    const TScratchFolder folder{MenuSong};
+    const TGameFolder folder;
+    folder.Remove("Sound/GSnd.dxg");
     TGameDriver game(1, folder.Path);
     ASSERT_EQ(game.Platform.messageBoxes().size(), 1u);
     EXPECT_EQ(game.Platform.messageBoxes()[0].second.rfind(
@@ -118,7 +96,7 @@ TEST(ShellSound, PlaySoundPlaysTheEffectOnceAndStopAllSoundsSilencesIt) {
 }
 
 TEST(ShellSound, MusicOffAndOnPlaysTheSongLoadedLastWithoutLoadingItAgain) {
-    const TScratchFolder folder{"Sound/GSnd.dxg", MenuSong, GameSong};
+    const TGameFolder folder;
     TGameDriver game(1, folder.Path);
     StartMusic(folder.Path + GameSong);
     const int gameSong = G.SongHandle;
@@ -135,7 +113,9 @@ TEST(ShellSound, MusicOffAndOnPlaysTheSongLoadedLastWithoutLoadingItAgain) {
 }
 
 TEST(ShellSound, MusicOnAfterAFailedLoadTriesTheMenuSongAgain) {
-    const TScratchFolder folder{"Sound/GSnd.dxg"};
+    const TGameFolder folder;
+    folder.Remove(MenuSong);
+    folder.Remove(GameSong);
     TGameDriver game(1, folder.Path);
     ASSERT_EQ(G.SongHandle, 0);
     SwitchMusic(true);

@@ -2,8 +2,17 @@
 
 #include "shell/GameState.h"
 
-TGameDriver::TGameDriver(uint64_t seed, const std::string& folder, bool soundDevice)
-    : Platform(seed, folder + "brontovar"), Application(Platform, TForm1::Caption) {
+namespace {
+
+std::unique_ptr<TGameFolder> FolderUnlessGiven(const std::optional<std::string>& folder) {
+    return folder ? nullptr : std::make_unique<TGameFolder>();
+}
+
+} // namespace
+
+TGameDriver::TGameDriver(uint64_t seed, std::optional<std::string> folder, bool soundDevice)
+    : FOwnFolder(FolderUnlessGiven(folder)), Folder(folder ? *folder : FOwnFolder->Path),
+      Platform(seed, Folder + "brontovar"), Application(Platform, TForm1::Caption) {
     Platform.setAudioAvailable(soundDevice);
     G = TGameState{};
     Form = std::make_unique<TForm1>(Platform, Application);
@@ -34,6 +43,12 @@ void TGameDriver::RunFor(uint32_t ms) {
 
 void TGameDriver::Send(const platform::Event& event) {
     Platform.at(Platform.milliseconds(), event);
+}
+
+void TGameDriver::Send(platform::EventType type) {
+    platform::Event event;
+    event.type = type;
+    Send(event);
 }
 
 uint32_t TGameDriver::Pixel(int x, int y) const {

@@ -4,20 +4,27 @@
 #include "shell/Application.h"
 #include "shell/Form1.h"
 
+#include "GameFolder.h"
 #include "SoundFixtures.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
-// Runs the whole game headless from the test game folder: a fixed seed, a clock that only moves
-// while the game waits, and events scripted at chosen times.
+// Runs the whole game headless: a fixed seed, a clock that only moves while the game waits, and
+// events scripted at chosen times. Without a folder it starts from a fresh copy of the test game.
 class TGameDriver {
   public:
     // folder: the game's own folder, with the trailing slash.
-    explicit TGameDriver(uint64_t seed = 1, const std::string& folder = TestGameFolder(),
+    explicit TGameDriver(uint64_t seed = 1, std::optional<std::string> folder = std::nullopt,
                          bool soundDevice = true);
     ~TGameDriver();
 
+  private:
+    std::unique_ptr<TGameFolder> FOwnFolder; // made before the game starts, removed after it
+
+  public:
+    const std::string Folder;
     platform::HeadlessPlatform Platform;
     TApplication Application;
     std::unique_ptr<TForm1> Form;
@@ -29,6 +36,7 @@ class TGameDriver {
     void RunFor(uint32_t ms);
     // An event delivered at the current time, before the next frame.
     void Send(const platform::Event& event);
+    void Send(platform::EventType type);
 
     uint32_t Pixel(int x, int y) const;
 };

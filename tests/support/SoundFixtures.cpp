@@ -117,6 +117,10 @@ class TFolder {
             std::abort();
         Path = pattern + "/";
         std::filesystem::create_directory(Path + "Sound");
+        std::filesystem::create_directory(Path + "Data");
+        for (const char* pictures : {"Data/MData.dxg", "Data/GData.dxg"})
+            std::filesystem::copy_file(std::string(BRONTOVAR_GAME_DIR "/") + pictures,
+                                       Path + pictures);
         SaveFileBytes(Path + "Sound/GSnd.dxg", TestSoundArchive());
         SaveFileBytes(Path + "Sound/1.xm", TinyXm(8, 49));
         SaveFileBytes(Path + "Sound/2.xm", TinyXm(8, 61));

@@ -15,5 +15,6 @@ TWave PcmWave(int Channels, int Bits, uint32_t Rate, const std::vector<int>& Sam
 std::vector<uint8_t> TinyXm(int Rows = 8, int Note = 49);
 
 // A folder standing in for the game's own, made once per test program and removed at its end:
-// Sound/GSnd.dxg with every effect the game plays, Sound/1.xm and Sound/2.xm.
+// the picture archives the build makes, Sound/GSnd.dxg with a short tone for every effect the
+// game plays, and tiny songs as Sound/1.xm and Sound/2.xm. Games start from copies of it.
 const std::string& TestGameFolder();

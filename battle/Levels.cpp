@@ -1,0 +1,34 @@
+#include "Levels.h"
+
+#include "shell/Form1.h"
+#include "shell/GameState.h"
+#include "shell/Sound.h"
+
+void StartNextLevel() {
+    StopAllSounds();
+    ++G.Level;
+    // The first level of a game starts without the fanfare.
+    if (G.Config.Sound && G.Level > 1)
+        PlaySound("Level");
+    G.BunkerHealth += 40;
+    G.BunkerHealthMax = G.Level * 40 + 360;
+    G.TECount = 0;
+    G.ETransportCount = 0;
+    G.DTransportCount = 0;
+    G.SoldierKills = 0;
+    if (G.MaxDrops < 5)
+        G.MaxDrops += 1;
+    if (G.ETransportPeriodA > 100)
+        G.ETransportPeriodA -= 20;
+    if (G.ETransportPeriodB > 100)
+        G.ETransportPeriodB -= 20;
+    if (G.DTransportPeriod < 600)
+        G.DTransportPeriod += 50;
+    if (G.TEPeriod > 50)
+        G.TEPeriod -= 10;
+    if (G.DropPeriod < 50)
+        G.DropPeriod += 4;
+    G.MaxETransportKind = static_cast<uint8_t>(G.Level < 6 ? G.Level : 5);
+    G.LevelKillsLeft = G.Level % 3 == 0 ? G.Level : G.Level * 2;
+    Form1->Timer2.SetEnabled(true);
+}

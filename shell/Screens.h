@@ -1,0 +1,14 @@
+#pragma once
+
+// The screens: each builder tears down the menu screen being left and puts up its own.
+void BuildMenu();
+void BuildOptions();
+void BuildHiScores();
+void BuildHelp();
+// Sets up a new battle and switches to it.
+void NewGame();
+// Freezes the battle and asks whether to leave it; once the game has ended, ends it for good
+// with the name entry or the main menu.
+void LeaveGame();
+// Shows or hides the mouse pointer whatever the show/hide balance was.
+void SetCursorVisible(bool Show);
