@@ -154,6 +154,23 @@ xh_screenshot() { import -window "$XH_WINDOW" "$1"; }
 # Prints the brightest channel value found anywhere in the picture, 0..255.
 xh_brightest() { convert "$1" -depth 8 -format '%[fx:round(255*maxima)]' info:; }
 
+# Prints how many pixels of the picture's W x H area at X, Y are within 25% of colour #RRGGBB.
+xh_count_colour() {
+    local file=$1 x=$2 y=$3 w=$4 h=$5 colour=$6
+    convert "$file" -crop "${w}x${h}+${x}+${y}" +repage -fuzz 25% \
+        -fill black +opaque "$colour" -fill white -opaque "$colour" \
+        -format '%[fx:round(mean*w*h)]' info:
+}
+
+# A copy of the game's folder without its settings, where a test may let the game write.
+xh_game_copy() {
+    local binary=$1 folder=$XH_WORK/game
+    mkdir -p "$folder"
+    cp "$binary" "$folder/"
+    cp -r "$(dirname "$binary")/Data" "$(dirname "$binary")/Sound" "$folder/"
+    echo "$folder/$(basename "$binary")"
+}
+
 # Keys by X keysym name (Return, Escape, a, F2, ...), to the focused window.
 xh_key() { xdotool key --delay 30 "$@"; }
 
