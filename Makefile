@@ -18,12 +18,12 @@ play: build
 
 # The tests also build the optimised tree, so what `make play` builds is known to compile.
 test: build
-	cmake -S . -B $(TEST_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBRONTOVAR_SANITIZE=ON
+	cmake -S . -B $(TEST_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBRONTOVAR_SANITIZE=ON -DBRONTOVAR_WERROR=ON
 	cmake --build $(TEST_BUILD)
 	ctest --test-dir $(TEST_BUILD) --output-on-failure -j $(JOBS)
 
 build: setup
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRONTOVAR_WERROR=ON
 	cmake --build $(BUILD)
 
 setup:

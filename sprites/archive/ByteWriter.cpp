@@ -2,6 +2,7 @@
 
 #include "ArchiveError.h"
 
+#include <algorithm>
 #include <cstdint>
 
 void TByteWriter::U16(uint16_t value) {
@@ -17,6 +18,18 @@ void TByteWriter::U32(uint32_t value) {
 void TByteWriter::U64(uint64_t value) {
     U32(static_cast<uint32_t>(value));
     U32(static_cast<uint32_t>(value >> 32));
+}
+
+// Grown first and then filled: gcc 12 at -O3 takes a range inserted at the end of a vector it
+// has just seen allocated for a few bytes as an overflow.
+void TByteWriter::Bytes(std::span<const uint8_t> bytes) {
+    const size_t at = FData.size();
+    FData.resize(at + bytes.size());
+    std::copy(bytes.begin(), bytes.end(), FData.data() + at);
+}
+
+void TByteWriter::Text(std::string_view text) {
+    Bytes({reinterpret_cast<const uint8_t*>(text.data()), text.size()});
 }
 
 void TByteWriter::ShortString(std::string_view text) {

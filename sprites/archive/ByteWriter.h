@@ -14,10 +14,8 @@ class TByteWriter {
     void U32(uint32_t value);
     void U64(uint64_t value);
     void I32(int32_t value) { U32(static_cast<uint32_t>(value)); }
-    void Bytes(std::span<const uint8_t> bytes) {
-        FData.insert(FData.end(), bytes.begin(), bytes.end());
-    }
-    void Text(std::string_view text) { FData.insert(FData.end(), text.begin(), text.end()); }
+    void Bytes(std::span<const uint8_t> bytes);
+    void Text(std::string_view text);
     // One length byte and the text; longer text is an EArchiveError.
     void ShortString(std::string_view text);
     // A length that does not fit 32 bits cannot be stored (EArchiveError).

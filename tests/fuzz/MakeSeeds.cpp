@@ -76,7 +76,8 @@ TObject EveryType() {
             v.Bytes = "text";
             v.Integer = 100;
         }
-        object.Properties.push_back({"P" + std::to_string(code), v});
+        // Appended rather than "P" + ...: gcc 12 at -O3 takes that for an overlapping copy.
+        object.Properties.push_back({std::string("P").append(std::to_string(code)), v});
     }
     return object;
 }

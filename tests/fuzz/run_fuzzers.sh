@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Builds the archive fuzz targets with clang, seeds them and runs each for SECONDS.
-# usage: run_fuzzers.sh SOURCE_DIR WORK_DIR SEED_MAKER SECONDS
+# usage: run_fuzzers.sh SOURCE_DIR WORK_DIR SEED_MAKER SECONDS WERROR(1|0)
 set -euo pipefail
-src=$1 work=$2 seeds=$3 seconds=$4
+src=$1 work=$2 seeds=$3 seconds=$4 werror=$5
 
 mkdir -p "$work"
 command -v clang++ >/dev/null || { echo "clang++ is needed for the fuzz targets"; exit 1; }
 cmake -S "$src/tests/fuzz/project" -B "$work/clang" -G Ninja -DCMAKE_BUILD_TYPE= \
-    -DCMAKE_CXX_COMPILER=clang++ -DBRONTOVAR_SOURCE_DIR="$src" >"$work/configure.log" ||
+    -DCMAKE_CXX_COMPILER=clang++ -DBRONTOVAR_SOURCE_DIR="$src" \
+    -DBRONTOVAR_WERROR="$werror" >"$work/configure.log" ||
     { cat "$work/configure.log"; exit 1; }
 cmake --build "$work/clang" >"$work/build.log" || { cat "$work/build.log"; exit 1; }
 
