@@ -56,7 +56,7 @@ void TSprite::InsertIntoDrawList(TSprite* Child) {
     int high = static_cast<int>(FDrawList.size()) - 1;
     while (low <= high) {
         const int mid = (low + high) / 2;
-        if (FDrawList[mid]->FZ - Child->FZ < 0)
+        if (FDrawList[mid]->FZ < Child->FZ)
             low = mid + 1;
         else
             high = mid - 1;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 #include <string>
 #include <vector>
@@ -71,6 +72,21 @@ TEST_F(SpriteEngineTest, EqualLayersDrawTheNewestUnderneath) {
     top->SetZ(0);
     top->SetZ(5);
     EXPECT_EQ(Frame(3).back(), "draw a");
+}
+
+TEST_F(SpriteEngineTest, LayersAtTheEndsOfTheIntRangeDrawInOrder) {
+    // Their differences do not fit an int, so layers must be compared, never subtracted.
+    const std::pair<const char*, int> layers[] = {{"top", INT_MAX},
+                                                  {"middle", 0},
+                                                  {"bottom", INT_MIN},
+                                                  {"also top", INT_MAX},
+                                                  {"also bottom", INT_MIN}};
+    for (const auto& [name, z] : layers)
+        (new TProbe(&engine, name))->SetZ(z);
+    const Journal frame = Frame(1);
+    EXPECT_EQ(
+        Journal(frame.begin() + std::size(layers), frame.end()),
+        (Journal{"draw also bottom", "draw bottom", "draw middle", "draw also top", "draw top"}));
 }
 
 TEST_F(SpriteEngineTest, KilledSpritesAreFreedOnceAndNotDrawnInTheirLastFrame) {
