@@ -77,7 +77,7 @@ TPcm ConvertWave(const TWave& Wave, int Rate) {
     const int bits = Wave.BitsPerSample();
     const uint32_t rate = Wave.SamplesPerSec();
     if (Wave.FormatTag() != PcmFormatTag || (channels != 1 && channels != 2) ||
-        (bits != 8 && bits != 16) || rate == 0)
+        (bits != 8 && bits != 16) || rate < MinWaveRate || rate > MaxWaveRate)
         throw ESoundBufferError("Wave format is not supported");
     pcm.SourceRate = rate;
     pcm.Samples = DecodeStereo(Wave);

@@ -68,4 +68,16 @@ TEST(WaveConvert, OtherFormatsAreRefused) {
         EXPECT_THROW(ConvertWave(wave, Rate), ESoundBufferError);
 }
 
+TEST(WaveConvert, RatesNoRecordingUsesAreRefusedBeforeResampling) {
+    // A hundred bytes at 1 Hz would otherwise become 100 s of sound, millions of frames.
+    const std::vector<int> samples(100);
+    for (const uint32_t rate : {1u, MinWaveRate - 1, MaxWaveRate + 1, UINT32_MAX})
+        EXPECT_THROW(ConvertWave(PcmWave(1, 8, rate, samples), Rate), ESoundBufferError) << rate;
+    for (const uint32_t rate : {MinWaveRate, MaxWaveRate}) {
+        const TPcm pcm = ConvertWave(PcmWave(1, 8, rate, samples), Rate);
+        EXPECT_EQ(pcm.SourceRate, rate);
+        EXPECT_EQ(pcm.Frames(), (samples.size() * Rate + rate / 2) / rate) << rate;
+    }
+}
+
 } // namespace
