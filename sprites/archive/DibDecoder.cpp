@@ -6,10 +6,6 @@ const char* const DibInvalid = "DIB is invalid";
 
 namespace {
 
-// Run-length data can describe many pixels per byte, but not without bound: a picture far
-// larger than its data could sensibly paint is damage, and is refused before it is allocated.
-constexpr uint64_t MaxRlePixelsPerByte = 256;
-
 std::optional<TSurface> Decode(std::span<const uint8_t> dib, std::optional<size_t> pixelOffset) {
     TByteReader in(dib, DibInvalid);
     const TDibHeader h = ReadDibHeader(in);
@@ -17,17 +13,16 @@ std::optional<TSurface> Decode(std::span<const uint8_t> dib, std::optional<size_
     if (offset > dib.size())
         throw EArchiveError(DibInvalid);
     std::span<const uint8_t> pixels = dib.subspan(offset);
-    const uint64_t area = uint64_t(h.Width) * h.Rows;
     const bool rle =
         h.Compression == TDibCompression::Rle8 || h.Compression == TDibCompression::Rle4;
     if (rle) {
-        if (h.ImageSize > pixels.size() || area > MaxRlePixelsPerByte * h.ImageSize)
+        if (h.ImageSize > pixels.size())
             throw EArchiveError(DibInvalid);
         pixels = pixels.first(h.ImageSize);
     } else if (h.Rows != 0 && h.Stride() > pixels.size() / h.Rows) {
         throw EArchiveError(DibInvalid);
     }
-    if (area == 0)
+    if (h.Width == 0 || h.Rows == 0)
         return std::nullopt;
     TSurface picture(static_cast<int>(h.Width), static_cast<int>(h.Rows));
     if (rle)

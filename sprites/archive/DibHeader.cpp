@@ -57,7 +57,8 @@ TDibHeader ReadDibHeader(TByteReader& in) {
     } else {
         Invalid();
     }
-    if (h.Rows > INT32_MAX || !CompressionFits(h.Compression, h.BitCount))
+    if (h.Width > MaxDibSide || h.Rows > MaxDibSide || uint64_t(h.Width) * h.Rows > MaxDibPixels ||
+        !CompressionFits(h.Compression, h.BitCount))
         Invalid();
 
     if (h.Compression == TDibCompression::BitFields)

@@ -8,6 +8,13 @@
 
 enum class TDibCompression : uint32_t { None = 0, Rle8 = 1, Rle4 = 2, BitFields = 3 };
 
+// The largest picture a header may declare, whatever its compression; a larger one is refused
+// before anything is allocated for it. The game's largest pictures are a screen across (800 by
+// 600); these leave room for long strips of frames while a damaged or hostile header (run-length
+// data can claim a whole picture in two bytes) cannot make us allocate more than 64 MiB.
+constexpr uint32_t MaxDibSide = 16384;
+constexpr uint64_t MaxDibPixels = uint64_t(1) << 24;
+
 // Everything in front of the pixels, checked for consistency.
 struct TDibHeader {
     uint32_t Width = 0;

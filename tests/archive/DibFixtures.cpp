@@ -11,6 +11,17 @@ TColor Ramp(int i) {
     return RGB(uint8_t(i), uint8_t(255 - i), uint8_t(i / 2));
 }
 
+// Run-length pictures whose data stops long before their last pixel: far more pixels than a few
+// bytes of data could paint run by run, as real pictures with large empty areas are.
+constexpr int SparseWidth = 64, SparseHeight = 40;
+
+TDibFixture Sparse(std::string name, uint16_t bits, std::initializer_list<uint8_t> rle,
+                   std::vector<TColor> expected) {
+    TDibBuilder dib(SparseWidth, SparseHeight, bits, bits == 8 ? 1 : 2, uint32_t(rle.size()), 2);
+    dib.Quad(R).Quad(G).Bytes(rle);
+    return {std::move(name), dib.Take(), SparseWidth, SparseHeight, std::move(expected)};
+}
+
 } // namespace
 
 std::vector<TDibFixture> DibFixtures() {
@@ -159,5 +170,14 @@ std::vector<TDibFixture> DibFixtures() {
                  5,
                  2,
                  {R, G, B, R, G, R, G, R, G, R}});
+
+    // Pixels the data never reaches keep palette entry 0.
+    const std::vector<TColor> untouched(SparseWidth * SparseHeight, R);
+    f.push_back(Sparse("RLE8 ending at once", 8, {0, 1}, untouched));
+    f.push_back(Sparse("RLE4 ending at once", 4, {0, 1}, untouched));
+    std::vector<TColor> jumped = untouched;
+    // Stored rows go bottom up: 19 rows up from the bottom is surface row 20.
+    jumped[20 * SparseWidth + 5] = jumped[20 * SparseWidth + 6] = G;
+    f.push_back(Sparse("RLE8 jumping up and across", 8, {0, 2, 5, 19, 2, 1, 0, 1}, jumped));
     return f;
 }

@@ -1,9 +1,13 @@
 #include "ArchiveTestSupport.h"
 #include "DibFixtures.h"
 #include "sprites/archive/ArchiveError.h"
+#include "sprites/archive/DibHeader.h"
 #include "sprites/archive/PictureData.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -74,10 +78,32 @@ TEST(Dib, EncodedPicturesDecodeToTheSamePixels) {
     }
 }
 
+// Run-length data that ends at once: a whole picture of any size in two bytes.
+std::vector<uint8_t> EmptyRle8(int32_t width, int32_t height) {
+    return WithClass("TDIB", TDibBuilder(width, height, 8, 1, 2, 1).Quad(0).Bytes({0, 1}).Take());
+}
+
+constexpr auto CapSide = int32_t(MaxDibSide);
+constexpr auto RowsAtCap = int32_t(MaxDibPixels / MaxDibSide);
+
+TEST(Dib, PicturesUpToTheSizeCapDecode) {
+    for (const auto& [w, h] : {std::pair{CapSide, 1}, {1, -CapSide}, {CapSide, RowsAtCap}}) {
+        SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
+        const auto picture = DecodePictureData(EmptyRle8(w, h));
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(picture->Width(), w);
+        EXPECT_EQ(picture->Height(), std::abs(h));
+    }
+}
+
 TEST(Dib, DamagedDataIsRefusedAsInvalid) {
     auto rle8 = [](uint32_t imageSize, std::initializer_list<uint8_t> data) {
         return TDibBuilder(4, 4, 8, 1, imageSize, 1).Quad(0).Bytes(data).Take();
     };
+    // Every byte of its one row is there; only its width is too much.
+    const auto wideRow =
+        WithClass("TDIB", Join({TDibBuilder(CapSide + 1, 1, 8, 0, 0, 1).Quad(0).Take(),
+                                std::vector<uint8_t>((CapSide + 1 + 3) / 4 * 4)}));
     const auto f24 = DibFixtures()[5].Dib;
     auto badOffset = BmpFile(f24, 40, 0);
     badOffset[10] = 0xFF;
@@ -97,8 +123,12 @@ TEST(Dib, DamagedDataIsRefusedAsInvalid) {
         {"palette cut short", WithClass("TDIB", TDibBuilder(1, 1, 8).Quad(0).Quad(0).Take())},
         {"rows one byte short",
          WithClass("TDIB", std::vector<uint8_t>(f24.begin(), f24.end() - 1))},
-        {"RLE picture far larger than its data",
-         WithClass("TDIB", TDibBuilder(60000, 60000, 8, 1, 2, 1).Quad(0).Bytes({0, 1}).Take())},
+        {"RLE 60000 x 60000", EmptyRle8(60000, 60000)},
+        {"wider than the cap", EmptyRle8(CapSide + 1, 1)},
+        {"taller than the cap", EmptyRle8(1, CapSide + 1)},
+        {"taller than the cap, top row first", EmptyRle8(1, -CapSide - 1)},
+        {"more pixels than the cap", EmptyRle8(CapSide, RowsAtCap + 1)},
+        {"uncompressed, wider than the cap", wideRow},
         {"RLE size beyond the data", WithClass("TDIB", rle8(8, {0, 1}))},
         {"RLE literal beyond the data", WithClass("TDIB", rle8(4, {0, 5, 1, 2}))},
         {"bitmap length beyond the data", WithClass("TBitmap", Join({Le32(1000), Bytes("BM")}))},
