@@ -8,8 +8,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 namespace {
 
@@ -58,3 +60,27 @@ void ReadingTheSameFiles(benchmark::State& state) {
 BENCHMARK(ReadingTheSameFiles)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+// One frame of the idle main menu, as the frame timer runs it, against copying the finished
+// picture once, the least any display must do with it.
+void IdleMenuFrame(benchmark::State& state) {
+    platform::HeadlessPlatform machine(1, GameCopy() + "brontovar");
+    TApplication application(machine, TForm1::Caption);
+    G = TGameState{};
+    {
+        TForm1 form(machine, application);
+        for (auto _ : state)
+            form.DXTimer1Timer(1);
+    }
+    G = TGameState{};
+}
+BENCHMARK(IdleMenuFrame)->Unit(benchmark::kMicrosecond);
+
+void CopyingOnePicture(benchmark::State& state) {
+    std::vector<uint32_t> from(800 * 600, 0x335577), to(800 * 600);
+    for (auto _ : state) {
+        std::copy(from.begin(), from.end(), to.begin());
+        benchmark::DoNotOptimize(to.data());
+    }
+}
+BENCHMARK(CopyingOnePicture)->Unit(benchmark::kMicrosecond);

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# The idle main menu's CPU in a real window on a private X server, next to bare_present showing
-# one picture at the same rate through the same platform. Run it on the build `make play` makes:
+# The idle main menu's CPU in a real window on a private X server, with its tune and without,
+# next to bare_present showing one picture at the same rate through the same platform. Run it on the build `make play` makes:
 #   bench/idle_cpu.sh build/game/brontovar build/bench/bare_present
 set -euo pipefail
 
-game=${1:?usage: $0 GAME_PROGRAM BARE_PRESENT_PROGRAM [SECONDS]}
-bare=${2:?usage: $0 GAME_PROGRAM BARE_PRESENT_PROGRAM [SECONDS]}
+game=$(realpath "${1:?usage: $0 GAME_PROGRAM BARE_PRESENT_PROGRAM [SECONDS]}")
+bare=$(realpath "${2:?usage: $0 GAME_PROGRAM BARE_PRESENT_PROGRAM [SECONDS]}")
 seconds=${3:-10}
 # shellcheck source=../tests/e2e/xvfb_harness.sh
 source "$(dirname "$0")/../tests/e2e/xvfb_harness.sh"
@@ -23,7 +23,12 @@ measure() {
     xh_stop_game
 }
 
-menu=$(measure Brontovar "$(xh_game_copy "$game")")
+copy=$(xh_game_copy "$game")
+menu=$(measure Brontovar "$copy")
+# The same menu without its tune: the settings' first byte is the music switch.
+printf '\0' | dd of="$(dirname "$copy")/Config.cfg" bs=1 seek=0 count=1 conv=notrunc status=none
+quiet=$(measure Brontovar "$copy")
 reference=$(measure "Brontovar bare" "$bare")
-awk -v m="$menu" -v r="$reference" \
-    'BEGIN { printf "idle menu %.1f%% of a core, bare present %.1f%%, ratio %.2f\n", m, r, m / r }'
+awk -v m="$menu" -v q="$quiet" -v r="$reference" 'BEGIN {
+    printf "idle menu %.1f%% of a core (%.1f%% without music), bare present %.1f%%\n", m, q, r
+    printf "ratio %.2f (%.2f without music)\n", m / r, q / r }'

@@ -46,11 +46,17 @@ void TPictureCollectionItem::DrawFrame(TSurface& Dest, int X, int Y, int FrameIn
         std::min({X + frame->Width(), Dest.Width(), X - frame->Left + Picture->Width()});
     const int bottom =
         std::min({Y + frame->Height(), Dest.Height(), Y - frame->Top + Picture->Height()});
-    const uint32_t key = Transparent ? FColorKey : 0xFFFFFFFF; // no pixel matches the latter
+    const uint32_t key = FColorKey; // a local, which the pixel writes cannot alias
     for (int y = top; y < bottom; ++y) {
         const uint32_t* src = Picture->Row(frame->Top + y - Y) + frame->Left - X;
         uint32_t* dst = Dest.Row(y);
-        // Written as a select so the compiler can do several pixels at once.
+        // Written without branches so the compiler can do several pixels at once; an opaque
+        // picture (a full-screen background every frame) need not read what it covers.
+        if (!Transparent) {
+            for (int x = left; x < right; ++x)
+                dst[x] = src[x] & 0xFFFFFF;
+            continue;
+        }
         for (int x = left; x < right; ++x) {
             const uint32_t pixel = src[x] & 0xFFFFFF;
             dst[x] = pixel == key ? dst[x] : pixel;
