@@ -16,12 +16,17 @@ struct TPlace {
 };
 
 // Inclusive pixel ranges Left .. Right + W and Top .. Bottom + H, W x H being the size of the
-// button's picture. Where areas overlap, the later button of a screen takes the click.
+// button's picture (0 x 0 for areas of a fixed size). Where areas overlap, the later button of a
+// screen takes the click.
 struct THitArea {
     int Left;
     int Top;
     int Right;
     int Bottom;
+
+    constexpr bool Hits(int x, int y, int w = 0, int h = 0) const {
+        return x >= Left && x <= Right + w && y >= Top && y <= Bottom + h;
+    }
 };
 
 struct TButton {
@@ -55,8 +60,9 @@ inline constexpr std::array<TButton, 6> MainButtons{{{{"Start", 243, 159}, {244,
                                                      {{"Help", 243, 341}, {244, 342, 242, 340}},
                                                      {{"Visit", 243, 401}, {244, 402, 242, 400}},
                                                      {{"Exit", 243, 459}, {244, 460, 242, 458}}}};
+// The back button takes clicks over all of its picture, as the other screens' back buttons do.
 inline constexpr std::array<TButton, 1> OptionsButtons{
-    {{{"OptBack", 217, 441}, {198, 422, 196, 460}}}};
+    {{{"OptBack", 217, 441}, {198, 422, 236, 460}}}};
 inline constexpr std::array<TButton, 3> HiScoresButtons{
     {{{"Clear", 216, 433}, {198, 414, 236, 452}},
      {{"World", 216, 481}, {198, 462, 236, 500}},
@@ -70,6 +76,23 @@ inline constexpr TPlace AskBox{"Qtns", 170, 167};
 // Between the question box's stripes, in its own coordinates.
 inline constexpr TRect AskBoxTextArea{10, 30, 490, 250};
 
+// The words of the Options rows that take the pointer, inclusive: WINDOW, FULL SCREEN, music ON and
+// OFF, sound ON and OFF, and the name field.
+inline constexpr THitArea WindowHit{458, 200, 551, 238};
+inline constexpr THitArea FullScreenHit{554, 200, 686, 238};
+inline constexpr THitArea MusicOnHit{459, 247, 506, 285};
+inline constexpr THitArea MusicOffHit{508, 247, 563, 285};
+inline constexpr THitArea SoundOnHit{459, 294, 506, 332};
+inline constexpr THitArea SoundOffHit{508, 294, 563, 332};
+inline constexpr THitArea NameFieldHit{452, 336, 684, 388};
+
+// The answers of the questions, inclusive: YES and NO of "EXIT GAME?", OK and CANCEL of the
+// others.
+inline constexpr THitArea YesHit{336, 301, 394, 326};
+inline constexpr THitArea NoHit{414, 301, 497, 326};
+inline constexpr THitArea OkHit{241, 371, 309, 429};
+inline constexpr THitArea CancelHit{461, 371, 579, 429};
+
 // The frames around the Options rows 1 (display mode), 2 (music), 3 (sound) and 4 (name field);
 // the name is written inside the fourth.
 inline constexpr std::array<TRect, 4> OptionsRowFrames{
@@ -79,7 +102,8 @@ inline constexpr std::string_view HelpPagePrefix = "Hlp";
 inline constexpr int HelpPageCount = 6;
 inline constexpr int HelpPageX = 218;
 inline constexpr int HelpPageY = 167;
-// Two frames, empty and ticked; clicks on X 211 .. 232, Y 348 .. 369 toggle it.
+// Two frames, empty and ticked; clicks on its inclusive hit area toggle it.
 inline constexpr TPlace SendTick{"Chk", 210, 335};
+inline constexpr THitArea SendTickHit{211, 348, 232, 369};
 
 } // namespace MenuLayout

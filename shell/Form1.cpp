@@ -7,6 +7,8 @@
 #include "Settings.h"
 #include "Sound.h"
 #include "WindowEvents.h"
+#include "input/KeyCommands.h"
+#include "input/MouseControl.h"
 #include "sprites/Canvas.h"
 
 TForm1::TForm1(platform::Platform& platform, TApplication& application)
@@ -82,17 +84,34 @@ void TForm1::DXTimer1Timer(int) {
 }
 
 void TForm1::HandleEvent(const platform::Event& Event) {
+    using platform::EventType;
     switch (Event.type) {
-    case platform::EventType::CloseRequest:
+    case EventType::KeyUp:
+        FormKeyUp(Event.key, Event.alt);
+        break;
+    case EventType::MouseMove:
+        DXDraw1MouseMove(Event.x, Event.y);
+        break;
+    case EventType::MouseDown:
+        DXDraw1MouseDown(Event.button);
+        break;
+    case EventType::MouseUp:
+        DXDraw1MouseUp(Event.button);
+        break;
+    case EventType::Click:
+        DXDraw1Click();
+        break;
+    case EventType::CloseRequest:
         FormCloseQuery();
         break;
-    case platform::EventType::FocusLost:
+    case EventType::FocusLost:
+        MouseButtonsReleased();
         FormDeactivate();
         break;
-    case platform::EventType::SysCommand:
+    case EventType::SysCommand:
         WMGetSysCommand(Event.command);
         break;
-    case platform::EventType::Quit:
+    case EventType::Quit:
         SessionEnd();
         break;
     default:

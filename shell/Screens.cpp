@@ -128,9 +128,7 @@ void LeaveGame() {
     Form1->Timer2.SetEnabled(true);
     Form1->Timer3.SetEnabled(false);
     if (!G.GameEnded) {
-        G.MenuIndex = 1;
-        G.CurrentScreen = "ExitGame?";
-        G.AskBox = new TAsk(Engine(), std::string(MenuLayout::AskBox.Picture));
+        AskQuestion("ExitGame?");
         return;
     }
     Form1->Timer2.SetEnabled(false);
@@ -155,8 +153,16 @@ void LeaveGame() {
     BuildMenu();
 }
 
+void AskQuestion(const char* Screen) {
+    G.MenuIndex = 1;
+    G.CurrentScreen = Screen;
+    G.AskBox = new TAsk(Engine(), std::string(MenuLayout::AskBox.Picture));
+}
+
+// The hidden pointer is the battle's: held in the window, it reports movement only, for steering.
 void SetCursorVisible(bool Show) {
     platform::Pointer& pointer = Form1->Platform;
+    pointer.setRelative(!Show);
     int counter = pointer.showCursor(true);
     if (Show)
         while (counter < 0)

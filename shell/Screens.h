@@ -10,5 +10,7 @@ void NewGame();
 // Freezes the battle and asks whether to leave it; once the game has ended, ends it for good
 // with the name entry or the main menu.
 void LeaveGame();
+// Asks a question ("Exit?", "ExitGame?" or "Clear?") in its box, the first answer selected.
+void AskQuestion(const char* Screen);
 // Shows or hides the mouse pointer whatever the show/hide balance was.
 void SetCursorVisible(bool Show);

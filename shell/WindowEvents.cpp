@@ -4,7 +4,6 @@
 #include "GameState.h"
 #include "Screens.h"
 #include "Settings.h"
-#include "input/MenuLayout.h"
 
 void Timer2Timer() {
     if (G.Paused)
@@ -48,9 +47,7 @@ void FormCloseQuery() {
     }
     if (G.CurrentScreen != "Menu")
         BuildMenu();
-    G.MenuIndex = 1;
-    G.CurrentScreen = "Exit?";
-    G.AskBox = new TAsk(&Form1->DXSpriteEngine1.Engine, std::string(MenuLayout::AskBox.Picture));
+    AskQuestion("Exit?");
 }
 
 void FormDeactivate() {

@@ -1,5 +1,6 @@
 #include "Application.h"
 #include "Form1.h"
+#include "online/Links.h"
 #include "platform/sdl/SdlPlatform.h"
 
 #include <cstdio>
@@ -8,9 +9,12 @@
 int main() {
     try {
         auto platform = platform::createSdlPlatform();
-        TApplication application(*platform, TForm1::Caption);
-        TForm1 form(*platform, application);
-        application.Run();
+        {
+            TApplication application(*platform, TForm1::Caption);
+            TForm1 form(*platform, application);
+            application.Run();
+        }
+        GoToLink(*platform);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "brontovar: %s\n", e.what());
         return 1;

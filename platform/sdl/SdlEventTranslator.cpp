@@ -63,7 +63,8 @@ std::optional<Incoming> translateSdlEvent(const SDL_Event& sdl) {
         const int key = virtualKeyFor(sdl.key.keysym.sym, sdl.key.keysym.scancode);
         if (sdl.type == SDL_KEYDOWN)
             return DeviceInput::keyDown(key);
-        return DeviceInput::keyUp(key, (sdl.key.keysym.mod & KMOD_ALT) != 0);
+        // Only the left Alt: on many layouts the right one is AltGr, which types, not commands.
+        return DeviceInput::keyUp(key, (sdl.key.keysym.mod & KMOD_LALT) != 0);
     }
     case SDL_MOUSEMOTION:
         return DeviceInput::motion(sdl.motion.x, sdl.motion.y, sdl.motion.xrel, sdl.motion.yrel);

@@ -7,21 +7,17 @@
 #include "platform/InputRules.h"
 
 #include "platform/audio/SdlAudioDevice.h"
+#include "platform/desktop/DesktopOpener.h"
 #include "platform/music/XmpMusic.h"
 #include "platform/text/TtfTextRenderer.h"
 
 #include <SDL.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <climits>
 #include <optional>
-#include <spawn.h>
 #include <stdexcept>
-#include <sys/wait.h>
 #include <unistd.h>
-
-extern char** environ;
 
 namespace platform {
 
@@ -79,6 +75,8 @@ class SdlPlatform : public Platform {
                                      width, height);
         if (!FTexture)
             fail("The picture texture could not be created");
+        // Names are typed key by key; no input method should step in.
+        SDL_StopTextInput();
         FPictureWidth = width;
         FPictureHeight = height;
         FInput.setPictureSize(width, height);
@@ -168,22 +166,7 @@ class SdlPlatform : public Platform {
         FInput.modalBoxClosed();
     }
 
-    bool openExternal(const std::string& target) override {
-        // The shell starts the opener in the background and ends at once, so the opener
-        // belongs to init and never lingers as our zombie; 127 means there is no opener.
-        const char* script = "command -v xdg-open >/dev/null || exit 127\n"
-                             "xdg-open \"$1\" >/dev/null 2>&1 &";
-        const char* argv[] = {"sh", "-c", script, "sh", target.c_str(), nullptr};
-        pid_t shell = 0;
-        if (posix_spawn(&shell, "/bin/sh", nullptr, nullptr, const_cast<char**>(argv), environ) !=
-            0)
-            return false;
-        int status = 0;
-        while (waitpid(shell, &status, 0) < 0)
-            if (errno != EINTR)
-                return false;
-        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    }
+    bool openExternal(const std::string& target) override { return FOpener.open(target); }
 
     std::string executablePath() override {
         char path[PATH_MAX];
@@ -243,6 +226,7 @@ class SdlPlatform : public Platform {
     int FWindowedHeight = 0;
     InputRules FInput; // the game's events in order, and the held keys
     CursorCounter FCursor;
+    DesktopOpener FOpener;
 };
 
 } // namespace

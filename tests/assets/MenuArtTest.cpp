@@ -136,9 +136,11 @@ TEST_F(MenuArt, HelpPagesFillTheWellAboveTheButtons) {
 
 TEST_F(MenuArt, TickBoxFillsItsClickArea) {
     const auto& tick = Picture(MenuLayout::SendTick.Picture);
-    // The click area X 211 .. 232, Y 348 .. 369 in the picture's own coordinates.
-    const TRect area{211 - MenuLayout::SendTick.X, 348 - MenuLayout::SendTick.Y,
-                     233 - MenuLayout::SendTick.X, 370 - MenuLayout::SendTick.Y};
+    // The click area in the picture's own coordinates.
+    const auto& hit = MenuLayout::SendTickHit;
+    const TRect area{hit.Left - MenuLayout::SendTick.X, hit.Top - MenuLayout::SendTick.Y,
+                     hit.Right + 1 - MenuLayout::SendTick.X,
+                     hit.Bottom + 1 - MenuLayout::SendTick.Y};
     ASSERT_TRUE(Inside(area, Bounds(0, 0, tick.Width(), tick.Height())));
     for (int frame = 0; frame < tick.PatternTotal(); ++frame) {
         const TRect r = tick.PatternRect(frame);

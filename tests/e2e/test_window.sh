@@ -22,7 +22,8 @@ xh_wait_window Brontovar
 read -r width height < <(xh_geometry)
 [[ "${width}x${height}" == 800x600 ]] || xh_fail "client area is ${width}x${height}, not 800x600"
 xh_focus
-sleep 1 # a few frames
+xh_mouse_move 300 180 # the pointer selects what it is over
+sleep 1               # a few frames
 xh_screenshot "$XH_WORK/menu.png"
 # The first button, START GAME, is lit.
 lit=$(xh_count_colour "$XH_WORK/menu.png" 260 165 280 30 "$orange")

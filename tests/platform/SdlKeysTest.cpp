@@ -57,7 +57,8 @@ const KeyCase keyCases[] = {
     {"left bracket", SDLK_LEFTBRACKET, SDL_SCANCODE_LEFTBRACKET, platform::vk::LeftBracket},
     {"quote", SDLK_QUOTE, SDL_SCANCODE_APOSTROPHE, platform::vk::Quote},
     {"no code: print screen", SDLK_PRINTSCREEN, SDL_SCANCODE_PRINTSCREEN, 0},
-    {"no code: menu key", SDLK_APPLICATION, SDL_SCANCODE_APPLICATION, 0},
+    {"menu key", SDLK_APPLICATION, SDL_SCANCODE_APPLICATION, platform::vk::Applications},
+    {"left Windows key", SDLK_LGUI, SDL_SCANCODE_LGUI, platform::vk::LeftWindows},
 };
 
 TEST(SdlKeys, TranslatesToVirtualKeys) {

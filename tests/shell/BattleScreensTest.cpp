@@ -31,6 +31,7 @@ TEST(BattleScreens, ANewGameFreezesTheFirstLevelUnderItsBanner) {
     EXPECT_EQ(G.SavedMenuIndex, 1);
     EXPECT_TRUE(Form1->Timer2.Enabled());
     EXPECT_EQ(game.Platform.cursorCounter(), -1);
+    EXPECT_TRUE(game.Platform.relativePointer());
     EXPECT_EQ(G.Background->Image->Name(), "FonGame");
     EXPECT_EQ(G.Player->X, 370);
     EXPECT_EQ(G.Player->Y + G.Player->Height, 496);
@@ -82,6 +83,7 @@ TEST(BattleScreens, EscapeFromTheBattleAsksWithTheFieldFrozen) {
     EXPECT_FALSE(Form1->Timer3.Enabled());
     EXPECT_TRUE(Alive(G.AskBox));
     EXPECT_EQ(game.Platform.cursorCounter(), 0);
+    EXPECT_FALSE(game.Platform.relativePointer());
     EXPECT_TRUE(Alive(G.Player));
 }
 

@@ -43,14 +43,6 @@ class Screens : public testing::Test {
                     ADD_FAILURE() << "pixel " << x << "," << y;
         EXPECT_EQ(wrong, 0);
     }
-
-    static int Lit() {
-        int lit = 0;
-        for (int k = 1; k <= 6; ++k)
-            if (G.MenuButtons[k] && !G.MenuButtons[k]->Killed() && G.MenuButtons[k]->Highlighted)
-                lit = lit * 10 + k;
-        return lit;
-    }
 };
 
 constexpr MenuLayout::TPlace Background{MenuLayout::Background, 0, 0};
@@ -106,13 +98,13 @@ TEST_F(Screens, SubScreensLightTheirBackButtonAndTheMenuRemembersTheItem) {
         EXPECT_EQ(G.CurrentScreen, c.Screen);
         EXPECT_EQ(G.MenuIndex, c.Index);
         EXPECT_EQ(G.SavedMenuIndex, c.From);
-        EXPECT_EQ(Lit(), c.Lit);
+        EXPECT_EQ(LitButtons(), c.Lit);
         Frame();
         if (!c.Shown.empty())
             ExpectPicture(Reference(c.Shown));
         BuildMenu();
         EXPECT_EQ(G.CurrentScreen, "Menu");
-        EXPECT_EQ(Lit(), c.From);
+        EXPECT_EQ(LitButtons(), c.From);
         EXPECT_TRUE(Frame().empty());
         ExpectPicture(Reference({Background, MenuLayout::MainButtons[c.From - 1].Place}));
     }

@@ -182,6 +182,18 @@ TEST(WindowEvents, LosingTheFocusOrMinimisingInPlayPauses) {
     EXPECT_EQ(G.CurrentScreen, "Game");
 }
 
+// A message box takes the focus while it is open, so it pauses as any other loss of focus does.
+TEST(WindowEvents, AMessageBoxTakesTheFocusAndLeavesTheGamePaused) {
+    TGameFolder folder;
+    folder.Remove("Sound/1.xm");
+    TGameDriver game(1, folder.Path);
+    ASSERT_EQ(game.Platform.messageBoxes().size(), 1u);
+    EXPECT_EQ(game.RunFrames(2), 2);
+    EXPECT_TRUE(G.Paused);
+    EXPECT_TRUE(Form1->Timer2.Enabled());
+    EXPECT_EQ(G.CurrentScreen, "Menu");
+}
+
 TEST(WindowEvents, MaximiseGoesFullScreenAndTheSwitchIsSaved) {
     TGameDriver game;
     SendCommand(game, platform::SC_MAXIMIZE);

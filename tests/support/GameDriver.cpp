@@ -54,3 +54,11 @@ void TGameDriver::Send(platform::EventType type) {
 uint32_t TGameDriver::Pixel(int x, int y) const {
     return Platform.lastPicture().at(static_cast<size_t>(y) * Platform.pictureWidth() + x);
 }
+
+int LitButtons() {
+    int lit = 0;
+    for (int k = 1; k <= 6; ++k)
+        if (G.MenuButtons[k] && !G.MenuButtons[k]->Killed() && G.MenuButtons[k]->Highlighted)
+            lit = lit * 10 + k;
+    return lit;
+}

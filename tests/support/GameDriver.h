@@ -40,3 +40,6 @@ class TGameDriver {
 
     uint32_t Pixel(int x, int y) const;
 };
+
+// The lit buttons of the screen, as their numbers in a row: 1 for the first alone, 0 for none.
+int LitButtons();

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string>
+
+// The score server's address is chosen when the game is built (BRONTOVAR_SCORE_SERVER); the
+// home page and the world score page live there.
+inline const std::string ScoreServer = BRONTOVAR_SCORE_SERVER;
+inline const std::string HomePage = ScoreServer + "/";
+inline const std::string WorldScoresPage =
+    ScoreServer + "/cgi/version.pl?prg=Brontovar&show&type=0";
