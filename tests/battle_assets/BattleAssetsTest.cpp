@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,6 +40,19 @@ class BattleAssets : public testing::Test {
     static inline std::unique_ptr<TDXImageList> Battle;
     static inline std::unique_ptr<TDXImageList> Menu;
 };
+
+// Relative luminance of a 0xRRGGBB pixel: how bright it looks in a grey view.
+double Luminance(uint32_t pixel) {
+    const auto linear = [](uint32_t channel) {
+        const double c = (channel & 0xFF) / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(pixel >> 16) + 0.7152 * linear(pixel >> 8) + 0.0722 * linear(pixel);
+}
+
+double ContrastRatio(double a, double b) {
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
 
 std::vector<std::string> Numbered(const std::string& stem, int last) {
     std::vector<std::string> names;
@@ -172,6 +188,52 @@ TEST_F(BattleAssets, BunkerStandsOnTheRoad) {
             for (int y = surface; y < body.Height(); ++y)
                 ASSERT_FALSE(OpaqueAt(body, 0, x, y)) << name << " in the ground at " << x;
         }
+    }
+}
+
+// The tracks run along the hull's bottom row in every frame: the road tables put that row on
+// the ground, so a hull drawn a pixel higher would float.
+TEST_F(BattleAssets, HullTracksRunAlongItsBottomRow) {
+    for (const std::string name : {"PlayerR", "PlayerL"}) {
+        const TPictureCollectionItem& hull = Picture(name);
+        for (int frame = 0; frame < hull.PatternTotal(); ++frame)
+            for (int x = 10; x < hull.Width() - 10; ++x)
+                ASSERT_TRUE(OpaqueAt(hull, frame, x, hull.Height() - 1))
+                    << name << " frame " << frame << " at " << x;
+    }
+}
+
+// The player must find the vehicle at a glance wherever it drives: hull and turret together
+// differ from the land behind them by at least 3 : 1 in luminance, the usual floor for a
+// graphic that has to be seen.
+TEST_F(BattleAssets, VehicleStandsOutFromTheLandBehindIt) {
+    const TPictureCollectionItem& fon = Menu->Items.FindPicture("FonGame");
+    const TPictureCollectionItem& hull = Picture("PlayerR");
+    const TPictureCollectionItem& turret = Picture("VerhR");
+    for (int left = 2; left + hull.Width() < 800; left += 8) {
+        const int top = road::GroundTop(left + hull.Width() - 35) - hull.Height();
+        double vehicle = 0, behind = 0;
+        int vehiclePixels = 0, behindPixels = 0;
+        const auto cover = [&](const TPictureCollectionItem& p, int px, int py) {
+            const TRect& r = p.PatternRect(0);
+            for (int y = 0; y < p.Height(); ++y)
+                for (int x = 0; x < p.Width(); ++x) {
+                    const uint32_t pixel = p.Picture->Pixel(r.Left + x, r.Top + y);
+                    if (!p.Opaque(pixel))
+                        continue;
+                    vehicle += Luminance(pixel);
+                    ++vehiclePixels;
+                    if (py + y < road::GroundTop(px + x)) {
+                        behind += Luminance(fon.Picture->Pixel(px + x, py + y));
+                        ++behindPixels;
+                    }
+                }
+        };
+        cover(hull, left, top);
+        cover(turret, left - 1, top - turret.Height());
+        ASSERT_GT(behindPixels, 0);
+        EXPECT_GE(ContrastRatio(vehicle / vehiclePixels, behind / behindPixels), 3.0)
+            << "vehicle at " << left;
     }
 }
 
