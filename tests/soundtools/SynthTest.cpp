@@ -30,7 +30,7 @@ TEST(Synth, EnvelopeFallsToSilenceWhenTheLayerEnds) {
 TEST(Synth, SoundsPeakBelowFullScaleAndEndSilent) {
     const char* recipes[] = {
         "length 0.2\npeak -1\nlayer a\nwave saw\npitch 3000 -> 200\nresonant 4000 q 4\n",
-        "length 0.3\npeak -3\nlayer a\nwave noise\nbandpass 900 -> 200 q 2\n"
+        "length 0.3\npeak -3\nlayer a\nwave noise\nbandpass 900 -> 200 q 2\ndrive 12\n"
         "layer b\nwave square\nduty 0.2\nnotes 0:C-5 0.1:E-5\nlength 0.1\n",
         "length 0.1\npeak -6\nlayer a\nwave triangle\npitch A-2\nhighpass 500\n",
         "length 0.2\nlayer a\nwave sine\npitch 90 -> 30 in 0.05\n"
@@ -49,6 +49,31 @@ TEST(Synth, SoundsPeakBelowFullScaleAndEndSilent) {
             sum += x;
         }
         EXPECT_LT(std::abs(sum / static_cast<double>(sound.size())), 0.01);
+    }
+}
+
+double Rms(const std::vector<double>& samples) {
+    double sum = 0;
+    for (double x : samples) {
+        sum += x * x;
+    }
+    return std::sqrt(sum / static_cast<double>(samples.size()));
+}
+
+// Driving a layer rounds off its loudest moments, so at the same peak it carries more energy;
+// without a drive the layer is left as it was.
+TEST(Synth, DriveBringsALayerCloserToItsPeak) {
+    const std::string burst = "length 0.2\npeak -1\nlayer a\nwave noise\n"
+                              "envelope 0.001 0.1 0 0.05\nbandpass 3000 q 0.9\n";
+    const std::vector<double> clean = RenderRecipe(ParseRecipe(burst, "test"));
+    EXPECT_EQ(RenderRecipe(ParseRecipe(burst + "drive 0\n", "test")), clean);
+    double previous = Rms(clean);
+    for (const char* drive : {"drive 6\n", "drive 14\n"}) {
+        SCOPED_TRACE(drive);
+        const std::vector<double> driven = RenderRecipe(ParseRecipe(burst + drive, "test"));
+        EXPECT_NEAR(Peak(driven), Peak(clean), 1e-9);
+        EXPECT_GT(Rms(driven), previous * 1.25);
+        previous = Rms(driven);
     }
 }
 
@@ -73,6 +98,7 @@ TEST(Synth, ErrorsNameTheLine) {
         {"length 0.1\nlayer a\nenvelope 0 0.1 0.5\n", "test:3: 'envelope' needs 4"},
         {"length 0.1\nlayer a\nwave sine\n", "test: layer 'a' needs a pitch"},
         {"layer a\nwave noise\n", "test: the sound needs a length"},
+        {"length 0.1\nlayer a\nwave noise\ndrive -6\n", "test:4: '-6' must not be negative"},
     };
     for (const auto& [text, message] : faults) {
         try {

@@ -46,6 +46,7 @@ struct TLayer {
     double VibratoRate = 0;  // Hz
     double VibratoDepth = 0; // semitones
     double Gain = 1;
+    double DriveDb = 0; // how far the shaped layer is pushed into a soft clip; 0: clean
     double Start = 0;
     double Length = 0; // 0: until the sound ends
     TEnvelope Envelope;

@@ -129,6 +129,9 @@ bool TRecipeBuilder::Apply(const TWords& words) {
     } else if (key == "gain") {
         ExpectCount(words, 2);
         Layer(key).Gain = ParseNumber(words[1]);
+    } else if (key == "drive") {
+        ExpectCount(words, 2);
+        Layer(key).DriveDb = Positive(words[1]);
     } else if (key == "start") {
         ExpectCount(words, 2);
         Layer(key).Start = Positive(words[1]);

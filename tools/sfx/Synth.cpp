@@ -19,6 +19,16 @@ double GlideAt(const TGlide& glide, double t, double length) {
     return glide.From * std::pow(glide.To / glide.From, std::min(t / span, 1.0));
 }
 
+// A soft clip: the sample is raised by the drive and rounded off, so the quiet parts of a
+// layer come up towards its loudest while a full-scale sample stays at full scale.
+double Saturate(double x, double driveDb) {
+    if (driveDb <= 0) {
+        return x;
+    }
+    const double k = std::pow(10.0, driveDb / 20);
+    return std::tanh(k * x) / std::tanh(k);
+}
+
 // A layer with notes sounds once per note; every other layer sounds once.
 std::vector<TLayer> Voices(const TLayer& layer) {
     if (layer.Notes.empty()) {
@@ -51,7 +61,8 @@ void AddVoice(const TLayer& voice, uint32_t seed, int rate, std::vector<double>&
         for (size_t f = 0; f < filters.size(); ++f) {
             x = filters[f].Process(x, GlideAt(voice.Filters[f].Cutoff, t, length));
         }
-        mix[begin + i] += x * voice.Gain * EnvelopeLevel(voice.Envelope, t, length);
+        const double shaped = Saturate(x * EnvelopeLevel(voice.Envelope, t, length), voice.DriveDb);
+        mix[begin + i] += shaped * voice.Gain;
     }
 }
 
