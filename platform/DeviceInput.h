@@ -6,10 +6,20 @@
 
 namespace platform {
 
-// What the keyboard, the mouse and the window manager report, before the input rules
+// What the keyboard, the mouse, the game pads and the window manager report, before the input rules
 // (InputRules.h) decide what the game hears of it.
 struct DeviceInput {
-    enum class Kind { KeyDown, KeyUp, ButtonDown, ButtonUp, Motion, Wheel, FocusLost, FocusGained };
+    enum class Kind {
+        KeyDown,
+        KeyUp,
+        ButtonDown,
+        ButtonUp,
+        Motion,
+        Wheel,
+        FocusLost,
+        FocusGained,
+        PadButtonUp
+    };
 
     Kind kind = Kind::KeyDown;
     int key = 0;      // virtual-key code (Keys.h); 0 when the game has none for the key
@@ -20,6 +30,7 @@ struct DeviceInput {
     int dx = 0; // Motion: relative motion
     int dy = 0;
     int notches = 0; // Wheel: positive away from the user
+    PadButton pad = PadButton::South;
 
     bool operator==(const DeviceInput&) const = default;
 
@@ -41,6 +52,9 @@ struct DeviceInput {
     static DeviceInput wheel(int notches) { return {.kind = Kind::Wheel, .notches = notches}; }
     static DeviceInput focusLost() { return {.kind = Kind::FocusLost}; }
     static DeviceInput focusGained() { return {.kind = Kind::FocusGained}; }
+    static DeviceInput padButtonUp(PadButton button) {
+        return {.kind = Kind::PadButtonUp, .pad = button};
+    }
 };
 
 // Input as it reaches a platform: device input that the rules judge, or an event that needs no

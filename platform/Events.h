@@ -20,9 +20,24 @@ enum class EventType {
     CloseRequest, // the user asked the window to close
     SysCommand,   // command: SC_MINIMIZE or SC_MAXIMIZE
     Quit,         // the session asks the program to end: SIGTERM, SIGINT (Ctrl+C), logout
+    PadButtonUp,  // a game pad's button released: pad
 };
 
 enum class MouseButton { Left, Right, Middle };
+
+// A game pad's buttons by where they sit, whatever the pad prints on them.
+enum class PadButton {
+    South,
+    East,
+    West,
+    North,
+    Back,
+    Start,
+    DPadUp,
+    DPadDown,
+    DPadLeft,
+    DPadRight
+};
 
 struct Event {
     EventType type = EventType::KeyUp;
@@ -35,6 +50,7 @@ struct Event {
     int dy = 0;
     int wheel = 0;
     int command = 0;
+    PadButton pad = PadButton::South;
 
     bool operator==(const Event&) const = default;
 };

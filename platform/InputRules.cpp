@@ -77,6 +77,13 @@ void InputRules::apply(const DeviceInput& input) {
         FKeyboardFocus = true;
         FReady.push_back(ofType(EventType::FocusGained));
         return;
+    case Kind::PadButtonUp:
+        if (FKeyboardFocus) {
+            Event e = ofType(EventType::PadButtonUp);
+            e.pad = input.pad;
+            FReady.push_back(e);
+        }
+        return;
     }
 }
 

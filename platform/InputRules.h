@@ -16,6 +16,7 @@ namespace platform {
 // - A key without a virtual-key code is ignored.
 // - A key is held from its press to its release. Only releases are reported, and only while the
 //   window has the keyboard; presses without it go to whichever window has it.
+// - A game pad's button releases are reported like keys, only while the window has the keyboard.
 // - Losing the focus lets go of every held key and of a pending left press, and the game is not
 //   told of those releases: an inactive window hears no keys.
 // - A left press and release both over the picture make a Click, queued before the MouseUp.

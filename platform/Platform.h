@@ -84,6 +84,30 @@ class Keyboard {
     virtual bool isDown(int virtualKey) = 0;
 };
 
+// A game pad's stick and buttons as the battle polls them. Each axis travels from 0 to
+// JoystickAxisMax, so the middle of the travel is where a stick rests; the D-pad, where the pad has
+// one, moves the same two axes to their ends.
+constexpr int32_t JoystickAxisMax = 65535;
+constexpr int32_t JoystickAxisRest = 32768;
+constexpr int JoystickButtonCount = 32;
+
+struct JoystickState {
+    int32_t x = JoystickAxisRest; // left 0 .. right
+    int32_t y = JoystickAxisRest; // up 0 .. down
+    int32_t z = JoystickAxisRest;
+    uint32_t buttons = 0; // bit i: button i held; bit 0 the south button, bit 1 the west one
+
+    bool operator==(const JoystickState&) const = default;
+};
+
+class Joysticks {
+  public:
+    virtual ~Joysticks() = default;
+    // The index-th pad plugged in, counting from 0 in the order they came; false when there is
+    // none. Pads may come and go while the game runs.
+    virtual bool readJoystick(int index, JoystickState& out) = 0;
+};
+
 class Pointer {
   public:
     virtual ~Pointer() = default;
@@ -113,6 +137,7 @@ class Platform : public Display,
                  public Clock,
                  public EventQueue,
                  public Keyboard,
+                 public Joysticks,
                  public Pointer,
                  public Shell,
                  public AudioDevice {

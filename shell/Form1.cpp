@@ -7,13 +7,16 @@
 #include "Settings.h"
 #include "Sound.h"
 #include "WindowEvents.h"
+#include "input/InputStates.h"
 #include "input/KeyCommands.h"
 #include "input/MouseControl.h"
+#include "input/PadCommands.h"
 #include "sprites/Canvas.h"
 
 TForm1::TForm1(platform::Platform& platform, TApplication& application)
-    : Platform(platform), Application(application), DXTimer1(platform), Timer2(platform),
-      DXDraw1(platform), Timer3(platform), DXSound1(platform, platform.music()) {
+    : Platform(platform), Application(application), DXTimer1(platform),
+      DXInput1(platform, platform), Timer2(platform), DXDraw1(platform), Timer3(platform),
+      DXSound1(platform, platform.music()) {
     Form1 = this;
 
     DXTimer1.Interval = 20;
@@ -56,6 +59,7 @@ void TForm1::FormCreate() {
     if (G.Config.Music)
         StartMusic(G.AppDir + MenuSong);
     Randomize(Platform.performanceCounter());
+    AssignGameKeys(DXInput1.Keyboard);
     DXImageList1.LoadFromFile(G.AppDir + "Data/MData.dxg");
     GameImgs.LoadFromFile(G.AppDir + "Data/GData.dxg");
     DXWaveList1.LoadFromFile(G.AppDir + "Sound/GSnd.dxg");
@@ -72,6 +76,7 @@ void TForm1::FormCreate() {
 void TForm1::DXTimer1Timer(int) {
     if (!DXDraw1.CanDraw())
         return;
+    DXInput1.Update(Application.Active());
     TSurface& surface = *DXDraw1.Surface();
     surface.Fill(0);
     ++G.FrameCounter;
@@ -113,6 +118,9 @@ void TForm1::HandleEvent(const platform::Event& Event) {
         break;
     case EventType::Quit:
         SessionEnd();
+        break;
+    case EventType::PadButtonUp:
+        PadButtonReleased(Event.pad);
         break;
     default:
         break;

@@ -4,6 +4,7 @@
 #include "platform/Platform.h"
 #include "sprites/DXDraw.h"
 #include "sprites/DXImageList.h"
+#include "sprites/DXInput.h"
 #include "sprites/DXSpriteEngine.h"
 #include "sprites/DXTimer.h"
 #include "sprites/Timer.h"
@@ -31,6 +32,7 @@ class TForm1 {
     TDXSpriteEngine DXSpriteEngine1;
     TDXImageList GameImgs;
     TDXImageList DXImageList1;
+    TDXInput DXInput1;
     TTimer Timer2;
     TDXDraw DXDraw1;
     TTimer Timer3;

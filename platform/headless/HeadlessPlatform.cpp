@@ -53,6 +53,17 @@ void HeadlessPlatform::gainFocus(uint32_t timeMs) {
     input(timeMs, DeviceInput::focusGained());
 }
 
+void HeadlessPlatform::releasePadButton(uint32_t timeMs, PadButton button) {
+    input(timeMs, DeviceInput::padButtonUp(button));
+}
+
+bool HeadlessPlatform::readJoystick(int index, JoystickState& out) {
+    if (index != 0 || !FJoystick)
+        return false;
+    out = *FJoystick;
+    return true;
+}
+
 void HeadlessPlatform::open(const std::string& title, int width, int height) {
     FTitle = title;
     FOpen = true;

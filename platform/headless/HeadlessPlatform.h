@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,7 +28,7 @@ class HeadlessPlatform : public Platform {
 
     // Script. An event given to at() reaches the game as it is once the clock reaches timeMs, past
     // the input rules: meant for window and session events (CloseRequest, SysCommand, Quit) and
-    // pointer motion. Keys, buttons and focus are the device calls' job.
+    // pointer motion. Keys, buttons, pad buttons and focus are the device calls' job.
     void at(uint32_t timeMs, const Event& event) { schedule(timeMs, event); }
     // What the keyboard, the mouse and the window manager do at timeMs.
     void input(uint32_t timeMs, const DeviceInput& what) { schedule(timeMs, what); }
@@ -37,9 +38,12 @@ class HeadlessPlatform : public Platform {
     void releaseButton(uint32_t timeMs, MouseButton button, int x, int y);
     void loseFocus(uint32_t timeMs);
     void gainFocus(uint32_t timeMs);
+    void releasePadButton(uint32_t timeMs, PadButton button);
     void advance(uint32_t ms) { FNow += ms; }
     // Held at once, without an event: a starting position.
     void setKeyDown(int virtualKey, bool down) { FInput.setDown(virtualKey, down); }
+    // The one pad plugged in, as it stands from now on; none when empty.
+    void setJoystick(std::optional<JoystickState> pad) { FJoystick = pad; }
 
     // Inspection.
     const std::vector<uint32_t>& lastPicture() const { return FPicture; }
@@ -74,6 +78,8 @@ class HeadlessPlatform : public Platform {
     void postKeyUp(int virtualKey) override;
     // Keyboard
     bool isDown(int virtualKey) override { return FInput.isDown(virtualKey); }
+    // Joysticks
+    bool readJoystick(int index, JoystickState& out) override;
     // Pointer
     int showCursor(bool show) override { return FCursor += show ? 1 : -1; }
     void setRelative(bool on) override { FRelative = on; }
@@ -102,6 +108,7 @@ class HeadlessPlatform : public Platform {
     std::string FExecutablePath;
     std::deque<Scheduled> FScript; // kept in time order
     InputRules FInput;             // what the script has brought so far, for the game
+    std::optional<JoystickState> FJoystick;
     RecordingTextRenderer FText;
     std::unique_ptr<Music> FMusic;
     bool FAudioAvailable = true;

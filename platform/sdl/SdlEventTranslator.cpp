@@ -2,6 +2,7 @@
 
 #include "SdlKeys.h"
 
+#include <SDL_gamecontroller.h>
 #include <SDL_mouse.h>
 
 namespace platform {
@@ -33,6 +34,33 @@ std::optional<Incoming> translateButton(const SDL_MouseButtonEvent& button, bool
         return std::nullopt;
     return down ? DeviceInput::buttonDown(*which, button.x, button.y)
                 : DeviceInput::buttonUp(*which, button.x, button.y);
+}
+
+std::optional<PadButton> padButtonFor(Uint8 sdlButton) {
+    switch (sdlButton) {
+    case SDL_CONTROLLER_BUTTON_A:
+        return PadButton::South;
+    case SDL_CONTROLLER_BUTTON_B:
+        return PadButton::East;
+    case SDL_CONTROLLER_BUTTON_X:
+        return PadButton::West;
+    case SDL_CONTROLLER_BUTTON_Y:
+        return PadButton::North;
+    case SDL_CONTROLLER_BUTTON_BACK:
+        return PadButton::Back;
+    case SDL_CONTROLLER_BUTTON_START:
+        return PadButton::Start;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+        return PadButton::DPadUp;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+        return PadButton::DPadDown;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+        return PadButton::DPadLeft;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+        return PadButton::DPadRight;
+    default:
+        return std::nullopt;
+    }
 }
 
 std::optional<Incoming> translateWindow(const SDL_WindowEvent& window) {
@@ -74,6 +102,11 @@ std::optional<Incoming> translateSdlEvent(const SDL_Event& sdl) {
     case SDL_MOUSEWHEEL:
         return DeviceInput::wheel(sdl.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -sdl.wheel.y
                                                                                 : sdl.wheel.y);
+    case SDL_CONTROLLERBUTTONUP:
+        // Pads with a known layout only: elsewhere no button is known to be south or Start.
+        if (const std::optional<PadButton> button = padButtonFor(sdl.cbutton.button))
+            return DeviceInput::padButtonUp(*button);
+        return std::nullopt;
     case SDL_WINDOWEVENT:
         return translateWindow(sdl.window);
     case SDL_QUIT:

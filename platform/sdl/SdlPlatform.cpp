@@ -3,6 +3,7 @@
 #include "CursorCounter.h"
 #include "FullScreenSwitch.h"
 #include "SdlEventTranslator.h"
+#include "SdlPads.h"
 
 #include "platform/InputRules.h"
 
@@ -37,10 +38,12 @@ class SdlPlatform : public Platform {
         SDL_SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "0", SDL_HINT_OVERRIDE);
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
             fail("The display could not be opened");
+        FPads.open();
     }
 
     ~SdlPlatform() override {
         FAudio.close();
+        FPads.close();
         if (FTexture)
             SDL_DestroyTexture(FTexture);
         if (FRenderer)
@@ -147,6 +150,10 @@ class SdlPlatform : public Platform {
 
     bool isDown(int virtualKey) override { return FInput.isDown(virtualKey); }
 
+    // Joysticks
+
+    bool readJoystick(int index, JoystickState& out) override { return FPads.read(index, out); }
+
     // Pointer
 
     int showCursor(bool show) override {
@@ -204,6 +211,7 @@ class SdlPlatform : public Platform {
             if (sdl.window.event == SDL_WINDOWEVENT_MAXIMIZED)
                 SDL_RestoreWindow(FWindow);
         }
+        FPads.take(sdl);
         // Releases SDL makes up when focus goes arrive after the focus has gone.
         FInput.setKeyboardFocus(SDL_GetKeyboardFocus() != nullptr);
         if (const std::optional<Incoming> incoming = translateSdlEvent(sdl))
@@ -225,6 +233,7 @@ class SdlPlatform : public Platform {
     int FWindowedWidth = 0;
     int FWindowedHeight = 0;
     InputRules FInput; // the game's events in order, and the held keys
+    SdlPads FPads;
     CursorCounter FCursor;
     DesktopOpener FOpener;
 };

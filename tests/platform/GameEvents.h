@@ -57,16 +57,24 @@ inline Event sysCommandEvent(int command) {
     return e;
 }
 
+inline Event padEvent(PadButton button) {
+    Event e = ofType(EventType::PadButtonUp);
+    e.pad = button;
+    return e;
+}
+
 inline void PrintTo(const Event& e, std::ostream* out) {
     *out << "{type " << static_cast<int>(e.type) << " key " << e.key << " alt " << e.alt
          << " button " << static_cast<int>(e.button) << " at " << e.x << "," << e.y << " by "
-         << e.dx << "," << e.dy << " wheel " << e.wheel << " command " << e.command << "}";
+         << e.dx << "," << e.dy << " wheel " << e.wheel << " command " << e.command << " pad "
+         << static_cast<int>(e.pad) << "}";
 }
 
 inline void PrintTo(const DeviceInput& d, std::ostream* out) {
     *out << "{kind " << static_cast<int>(d.kind) << " key " << d.key << " alt " << d.alt
          << " button " << static_cast<int>(d.button) << " at " << d.x << "," << d.y << " by "
-         << d.dx << "," << d.dy << " notches " << d.notches << "}";
+         << d.dx << "," << d.dy << " notches " << d.notches << " pad " << static_cast<int>(d.pad)
+         << "}";
 }
 
 } // namespace platform

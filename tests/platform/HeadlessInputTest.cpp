@@ -40,6 +40,8 @@ void schedule(HeadlessPlatform& headless, const Step& step) {
         return headless.loseFocus(step.time);
     case DeviceInput::Kind::FocusGained:
         return headless.gainFocus(step.time);
+    case DeviceInput::Kind::PadButtonUp:
+        return headless.releasePadButton(step.time, in.pad);
     default:
         return headless.input(step.time, in);
     }
@@ -60,6 +62,7 @@ TEST(HeadlessInput, ScriptedInputGivesWhatTheWindowsRulesGiveAtItsTime) {
         {100, DeviceInput::keyDown(vk::Left)},
         {100, DeviceInput::keyDown(vk::Space)},
         {150, DeviceInput::keyUp(vk::Space, true)},
+        {160, DeviceInput::padButtonUp(platform::PadButton::East)},
         {200, DeviceInput::buttonDown(Left, 400, 300)},
         {220, DeviceInput::motion(410, 305, 10, 5)},
         {230, DeviceInput::wheel(-2)},
@@ -68,6 +71,7 @@ TEST(HeadlessInput, ScriptedInputGivesWhatTheWindowsRulesGiveAtItsTime) {
         {300, DeviceInput::buttonDown(Left, 1, 1)},
         {400, DeviceInput::focusLost()},
         {450, DeviceInput::keyDown('A')},
+        {455, DeviceInput::padButtonUp(platform::PadButton::Start)},
         {460, DeviceInput::keyUp(vk::Left)},
         {470, DeviceInput::buttonUp(Left, 1, 1)},
         {500, DeviceInput::focusGained()},
@@ -106,6 +110,7 @@ TEST(HeadlessInput, ScriptedInputGivesWhatTheWindowsRulesGiveAtItsTime) {
     }
 
     EXPECT_EQ(all, (std::vector{platform::keyUpEvent(vk::Space, true),
+                                platform::padEvent(platform::PadButton::East),
                                 platform::mouseEvent(EventType::MouseDown, Left, 400, 300),
                                 platform::moveEvent(410, 305, 10, 5),
                                 platform::wheelEvent(-2, 410, 305), platform::clickEvent(410, 305),
@@ -165,6 +170,19 @@ TEST(HeadlessInput, AMessageBoxTakesTheFocusWhileOpen) {
     EXPECT_FALSE(headless.isDown('A'));
     ASSERT_EQ(headless.messageBoxes().size(), 1u);
     EXPECT_EQ(headless.messageBoxes()[0].second, "Something went wrong");
+}
+
+TEST(HeadlessInput, ThePadIsWhatTheTestSetLast) {
+    HeadlessPlatform headless;
+    platform::JoystickState pad;
+    EXPECT_FALSE(headless.readJoystick(0, pad));
+    const platform::JoystickState held{.x = 0, .y = platform::JoystickAxisMax, .buttons = 0b101};
+    headless.setJoystick(held);
+    ASSERT_TRUE(headless.readJoystick(0, pad));
+    EXPECT_EQ(pad, held);
+    EXPECT_FALSE(headless.readJoystick(1, pad));
+    headless.setJoystick(std::nullopt);
+    EXPECT_FALSE(headless.readJoystick(0, pad));
 }
 
 TEST(HeadlessInput, HeldAtOnceOrPostedWithoutTheOther) {

@@ -13,6 +13,7 @@ using platform::DeviceInput;
 using platform::EventType;
 using platform::Incoming;
 using platform::MouseButton;
+using platform::PadButton;
 
 SDL_Event key(Uint32 type, SDL_Keycode symbol, SDL_Scancode position, Uint16 mod = KMOD_NONE) {
     SDL_Event e{};
@@ -54,6 +55,13 @@ SDL_Event window(SDL_WindowEventID id) {
     SDL_Event e{};
     e.type = SDL_WINDOWEVENT;
     e.window.event = static_cast<Uint8>(id);
+    return e;
+}
+
+SDL_Event padButton(Uint32 type, SDL_GameControllerButton which) {
+    SDL_Event e{};
+    e.type = type;
+    e.cbutton.button = static_cast<Uint8>(which);
     return e;
 }
 
@@ -99,6 +107,31 @@ const MappingCase mappingCases[] = {
     {"moved", window(SDL_WINDOWEVENT_MOVED), std::nullopt},
     {"session end", ofType(SDL_QUIT), platform::ofType(EventType::Quit)},
     {"text input", ofType(SDL_TEXTINPUT), std::nullopt},
+    {"pad south", padButton(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_A),
+     DeviceInput::padButtonUp(PadButton::South)},
+    {"pad east", padButton(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_B),
+     DeviceInput::padButtonUp(PadButton::East)},
+    {"pad west", padButton(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_X),
+     DeviceInput::padButtonUp(PadButton::West)},
+    {"pad north", padButton(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_Y),
+     DeviceInput::padButtonUp(PadButton::North)},
+    {"pad back", padButton(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_BACK),
+     DeviceInput::padButtonUp(PadButton::Back)},
+    {"pad start", padButton(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_START),
+     DeviceInput::padButtonUp(PadButton::Start)},
+    {"D-pad up", padButton(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_DPAD_UP),
+     DeviceInput::padButtonUp(PadButton::DPadUp)},
+    {"D-pad down", padButton(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_DPAD_DOWN),
+     DeviceInput::padButtonUp(PadButton::DPadDown)},
+    {"D-pad left", padButton(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_DPAD_LEFT),
+     DeviceInput::padButtonUp(PadButton::DPadLeft)},
+    {"D-pad right", padButton(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_DPAD_RIGHT),
+     DeviceInput::padButtonUp(PadButton::DPadRight)},
+    {"a pad press is not a command", padButton(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_A),
+     std::nullopt},
+    {"a shoulder button", padButton(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_LEFTSHOULDER),
+     std::nullopt},
+    {"a joystick without a known layout", ofType(SDL_JOYBUTTONUP), std::nullopt},
 };
 
 TEST(SdlEventTranslator, MapsSdlEventsOntoDeviceInputAndGameEvents) {
