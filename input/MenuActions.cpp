@@ -88,6 +88,8 @@ void EndNameEntry() {
         G.Sending = false;
     }
     Kill(G.GroundStrip);
+    Kill(G.Bunker);
+    Kill(G.BunkerTop);
     Kill(G.Background);
     G.SendTick->Shown = false;
     KillAskBox();

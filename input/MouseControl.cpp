@@ -1,6 +1,7 @@
 #include "MouseControl.h"
 
 #include "MenuActions.h"
+#include "battle/BattleServices.h"
 #include "input/MenuLayout.h"
 #include "online/Links.h"
 #include "platform/Keys.h"
@@ -152,10 +153,30 @@ void ClickHiScores() {
         BuildMenu();
 }
 
+// Half the vertical movement aims the gun, within the gun's own limits; any sideways movement
+// drives one step, unless the key of that direction already drives.
+void SteerAndAim(int DX, int DY) {
+    TPlayer* player = G.Player;
+    if (!player)
+        return;
+    player->GunAngle += DY / 2;
+    LimitGunAngle(*player);
+    if (DX > 0 && !InputRight()) {
+        G.MouseDriveLeft = false;
+        G.MouseDriveRight = true;
+        player->DriveStep(true);
+    } else if (DX < 0 && !InputLeft()) {
+        G.MouseDriveRight = false;
+        G.MouseDriveLeft = true;
+        player->DriveStep(false);
+    }
+}
+
 } // namespace
 
-// The battle's steering by mouse joins this handler with the battle.
-void DXDraw1MouseMove(int X, int Y) {
+void DXDraw1MouseMove(int X, int Y, int DX, int DY) {
+    if (G.CurrentScreen == "Game" && !Form1->Timer2.Enabled())
+        SteerAndAim(DX, DY);
     const uint8_t oldIndex = G.MenuIndex;
     G.HoverButton.fill(false);
     const std::string& screen = G.CurrentScreen;
@@ -237,4 +258,9 @@ void DXDraw1MouseUp(platform::MouseButton Button) {
 void MouseButtonsReleased() {
     G.MouseLeftDown = false;
     G.MouseRightDown = false;
+}
+
+void FormMouseWheelDown() {
+    if (G.Player && !G.Player->Killed())
+        NextWeapon();
 }

@@ -7,6 +7,7 @@
 #include "Settings.h"
 #include "Sound.h"
 #include "WindowEvents.h"
+#include "battle/WeaponTable.h"
 #include "input/InputStates.h"
 #include "input/KeyCommands.h"
 #include "input/MouseControl.h"
@@ -63,6 +64,8 @@ void TForm1::FormCreate() {
     DXImageList1.LoadFromFile(G.AppDir + "Data/MData.dxg");
     GameImgs.LoadFromFile(G.AppDir + "Data/GData.dxg");
     DXWaveList1.LoadFromFile(G.AppDir + "Sound/GSnd.dxg");
+    for (int k = 1; k <= WeaponCount; ++k)
+        G.PanelWeaps[k] = new TPanelWeaps(&DXSpriteEngine1.Engine, k);
     G.Paused = false;
     G.SendTick = new TChk(&DXSpriteEngine1.Engine);
     G.Background = new TFon(&DXSpriteEngine1.Engine, "FonMenu");
@@ -95,13 +98,16 @@ void TForm1::HandleEvent(const platform::Event& Event) {
         FormKeyUp(Event.key, Event.alt);
         break;
     case EventType::MouseMove:
-        DXDraw1MouseMove(Event.x, Event.y);
+        DXDraw1MouseMove(Event.x, Event.y, Event.dx, Event.dy);
         break;
     case EventType::MouseDown:
         DXDraw1MouseDown(Event.button);
         break;
     case EventType::MouseUp:
         DXDraw1MouseUp(Event.button);
+        break;
+    case EventType::MouseWheel:
+        FormMouseWheelDown();
         break;
     case EventType::Click:
         DXDraw1Click();

@@ -2,7 +2,11 @@
 
 #include "Config.h"
 #include "ScoreMask.h"
+#include "battle/Banners.h"
+#include "battle/Bunker.h"
+#include "battle/Explosions.h"
 #include "battle/Vehicle.h"
+#include "battle/Weapons.h"
 #include "input/MenuWidgets.h"
 #include "sprites/SpriteRef.h"
 #include "sprites/Surface.h"
@@ -42,8 +46,17 @@ struct TGameState {
     TSpriteRef<TAsk> AskBox;
     TSpriteRef<THlp> HelpPage;
     TSpriteRef<TChk> SendTick;
+    std::array<TSpriteRef<TPanelWeaps>, 8> PanelWeaps; // 1..7
     TSpriteRef<TPlayer> Player;
     TSpriteRef<TNiz> GroundStrip;
+    TSpriteRef<TBunker> Bunker;
+    TSpriteRef<TBunkerVerh> BunkerTop;
+    TSpriteRef<TPolosa1> Stripe1;
+    TSpriteRef<TPolosa2> Stripe2;
+    TSpriteRef<TLifes> LivesIcon;
+    TSpriteRef<TScrDie> DieBanner;
+    TSpriteRef<TVzriv> LastExplosion;
+    TSpriteRef<TVzrivSmall> LastSmallExplosion;
 
     int32_t Score = 0;
     uint16_t Level = 0;

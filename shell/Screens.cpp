@@ -99,6 +99,8 @@ void NewGame() {
     Kill(G.Background);
     KillButtons(6);
     G.Background = new TFon(Engine(), "FonGame");
+    G.Bunker = new TBunker(Engine());
+    G.BunkerTop = new TBunkerVerh(Engine());
     G.GroundStrip = new TNiz(Engine());
     G.Player = new TPlayer(Engine());
     G.Score = ScoreMask;
@@ -111,9 +113,14 @@ void NewGame() {
     G.Player->Ammo.fill(0);
     G.Player->Ammo[1] = 10;
     G.Sending = false;
+    G.Stripe1 = new TPolosa1(Engine());
+    G.Stripe2 = new TPolosa2(Engine());
+    G.LivesIcon = new TLifes(Engine());
     G.Player->Lives = 3;
     G.Player->CurrentWeapon = 1;
+    G.DieBanner = new TScrDie(Engine());
     G.Player->WeaponCycle = G.Player->CurrentWeapon;
+    G.Player->Gun->FireRate = 3;
     G.BunkerHealth = 360;
     StartNextLevel();
     G.SavedMenuIndex = 1;
@@ -147,6 +154,8 @@ void LeaveGame() {
     }
     Kill(G.GroundStrip);
     Kill(G.Background);
+    Kill(G.Bunker);
+    Kill(G.BunkerTop);
     G.Background = new TFon(Engine(), std::string(MenuLayout::Background));
     if (G.Config.Music)
         StartMusic(G.AppDir + MenuSong);

@@ -10,6 +10,8 @@ void Timer2Timer() {
         return;
     Form1->Timer2.SetEnabled(false);
     G.PlayerDown = false;
+    if (G.DieBanner)
+        G.DieBanner->Visible = false;
     if (G.Player) {
         G.Player->Shown = true;
         G.Player->X = VehicleStartX;

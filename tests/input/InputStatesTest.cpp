@@ -28,12 +28,12 @@ using States = std::vector<int>;
 TEST(InputStates, StartUpPutsTheGameKeysFirst) {
     TGameDriver game;
     TKeyAssigns expected{};
-    expected[InputUp] = {'W', vk::Up, vk::Numpad0 + 8};
-    expected[InputDown] = {'S', vk::Down, vk::Numpad0 + 2};
-    expected[InputLeft] = {'A', vk::Left, vk::Numpad0 + 4};
-    expected[InputRight] = {'D', vk::Right, vk::Numpad0 + 6};
-    expected[InputButton1] = {vk::PageUp, vk::Space, vk::PageDown};
-    expected[InputButton2] = {'H', vk::Control, 0};
+    expected[isUp] = {'W', vk::Up, vk::Numpad0 + 8};
+    expected[isDown] = {'S', vk::Down, vk::Numpad0 + 2};
+    expected[isLeft] = {'A', vk::Left, vk::Numpad0 + 4};
+    expected[isRight] = {'D', vk::Right, vk::Numpad0 + 6};
+    expected[isButton1] = {vk::PageUp, vk::Space, vk::PageDown};
+    expected[isButton2] = {'H', vk::Control, 0};
     expected[isButton9] = {vk::F1 + 1, 0, 0};
     EXPECT_EQ(Form1->DXInput1.Keyboard.Assigns, expected);
 }
@@ -45,17 +45,17 @@ TEST(InputStates, EachFrameReadsTheKeysTheGameGaveTheStates) {
         States Expected;
     };
     const TCase cases[] = {
-        {"W", 'W', {InputUp}},
-        {"S", 'S', {InputDown}},
-        {"A", 'A', {InputLeft}},
-        {"D", 'D', {InputRight}},
-        {"Up arrow", vk::Up, {InputUp}},
-        {"keypad 6", vk::Numpad0 + 6, {InputRight}},
-        {"Page Up", vk::PageUp, {InputButton1}},
-        {"Space", vk::Space, {InputButton1}},
-        {"Page Down", vk::PageDown, {InputButton1}},
-        {"H fires", 'H', {InputButton2}},
-        {"Ctrl fires", vk::Control, {InputButton2}},
+        {"W", 'W', {isUp}},
+        {"S", 'S', {isDown}},
+        {"A", 'A', {isLeft}},
+        {"D", 'D', {isRight}},
+        {"Up arrow", vk::Up, {isUp}},
+        {"keypad 6", vk::Numpad0 + 6, {isRight}},
+        {"Page Up", vk::PageUp, {isButton1}},
+        {"Space", vk::Space, {isButton1}},
+        {"Page Down", vk::PageDown, {isButton1}},
+        {"H fires", 'H', {isButton2}},
+        {"Ctrl fires", vk::Control, {isButton2}},
         {"Enter does not fire", vk::Return, {}},
         {"K is free", 'K', {}},
         {"J is free", 'J', {}},
@@ -78,9 +78,9 @@ TEST(InputStates, TwoKeysOfOneStateAreLikeOne) {
     TGameDriver game;
     game.Platform.setKeyDown('W', true);
     game.Platform.setKeyDown(vk::Up, true);
-    EXPECT_EQ(StatesAfterAFrame(game), States{InputUp});
+    EXPECT_EQ(StatesAfterAFrame(game), States{isUp});
     game.Platform.setKeyDown('W', false);
-    EXPECT_EQ(StatesAfterAFrame(game), States{InputUp});
+    EXPECT_EQ(StatesAfterAFrame(game), States{isUp});
     game.Platform.setKeyDown(vk::Up, false);
     EXPECT_EQ(StatesAfterAFrame(game), States{});
 }
@@ -88,21 +88,21 @@ TEST(InputStates, TwoKeysOfOneStateAreLikeOne) {
 TEST(InputStates, KeysHeldWhenTheWindowWentToTheBackgroundAreOffWhenItReturns) {
     TGameDriver game;
     game.Platform.pressKey(game.Platform.milliseconds(), 'D');
-    ASSERT_EQ(StatesAfterAFrame(game), States{InputRight});
+    ASSERT_EQ(StatesAfterAFrame(game), States{isRight});
     game.Platform.loseFocus(game.Platform.milliseconds());
     game.Platform.gainFocus(game.Platform.milliseconds() + 500);
     game.RunFor(600);
     EXPECT_EQ(StatesAfterAFrame(game), States{});
     game.Platform.pressKey(game.Platform.milliseconds(), 'D');
-    EXPECT_EQ(StatesAfterAFrame(game), States{InputRight});
+    EXPECT_EQ(StatesAfterAFrame(game), States{isRight});
 }
 
 TEST(InputStates, APadSteersAndFiresLikeTheKeys) {
     TGameDriver game;
     game.Platform.setJoystick(JoystickState{.x = JoystickAxisMax, .buttons = 0b11});
-    EXPECT_EQ(StatesAfterAFrame(game), (States{InputRight, InputButton1, InputButton2}));
+    EXPECT_EQ(StatesAfterAFrame(game), (States{isRight, isButton1, isButton2}));
     game.Platform.setJoystick(JoystickState{.y = 0});
-    EXPECT_EQ(StatesAfterAFrame(game), States{InputUp});
+    EXPECT_EQ(StatesAfterAFrame(game), States{isUp});
     game.Platform.setJoystick(std::nullopt); // unplugged
     EXPECT_EQ(StatesAfterAFrame(game), States{});
 }
@@ -112,7 +112,7 @@ class TReader : public TSprite {
   public:
     using TSprite::TSprite;
     std::vector<bool> Right;
-    void Advance(int) override { Right.push_back(Form1->DXInput1.States[InputRight]); }
+    void Advance(int) override { Right.push_back(Form1->DXInput1.States[isRight]); }
 };
 
 TEST(InputStates, SpritesMoveWithTheStatesOfTheirOwnFrame) {
