@@ -57,8 +57,9 @@ TEST(Weapons, TheLastRoundsFireWhatTheyCanAndSwitch) {
         EXPECT_EQ(shots.size(), c.Shots);
         EXPECT_EQ(p.Ammo[c.Weapon], 0);
         EXPECT_EQ(p.CurrentWeapon, 1);
-        if (c.Weapon == 6 && c.Shots == 2) // along the gun, then 10 degrees lower
+        if (c.Weapon == 6 && c.Shots == 2) { // along the gun, then 10 degrees lower
             EXPECT_EQ(shots[1]->Rotation - shots[0]->Rotation, 7);
+        }
     }
 }
 
