@@ -1,8 +1,7 @@
 #pragma once
 
-#include "platform/Platform.h"
-#include "sprites/ImageList.h"
 #include "sprites/Surface.h"
+#include "tools/compose/HeadlessGame.h"
 
 #include <string>
 #include <vector>
@@ -12,10 +11,8 @@ struct TReviewPicture {
     TSurface Picture;
 };
 
-// Battle scenes drawn the way the game's frame draws them, from the battle pictures and the
-// background "FonGame" of the menu pictures: the battlefield in play facing either way, the
-// vehicle lost, the gun at every elevation, the vehicle along the whole road and the bunker's
-// stages. Throws EPictureNotFound for a picture a list lacks.
-std::vector<TReviewPicture> BattleScenes(const TPictureCollection& battle,
-                                         const TPictureCollection& menu,
-                                         platform::TextRenderer& text);
+// Battle scenes as the game shows them, from a game started in the headless run and set up
+// between frames: the battlefield in play facing either way, the vehicle lost, every gun at
+// several elevations facing both ways, the vehicle along the whole road each way and the
+// bunker's stages. The enemy side, which the game lacks yet, is drawn over the frames.
+std::vector<TReviewPicture> BattleScenes(THeadlessGame& game);

@@ -1,10 +1,12 @@
-// battle_review: puts battle scenes together from the picture archives the way the game draws
-// them, and writes them with a contact sheet of every battle picture as PNG files for review.
+// battle_review: battle scenes as the game shows them, from the game run headless on the
+// build's archives, written with a contact sheet of every battle picture as PNG files for
+// review.
 
 #include "BattleScenes.h"
 #include "platform/text/TtfTextRenderer.h"
 #include "sprites/DXImageList.h"
 #include "tools/compose/ContactSheet.h"
+#include "tools/compose/HeadlessGame.h"
 #include "tools/dxgtool/PngFile.h"
 
 #include <exception>
@@ -12,22 +14,23 @@
 #include <iostream>
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::cerr << "usage: battle_review GDATA.dxg MDATA.dxg OUTDIR\n";
+    if (argc != 3) {
+        std::cerr << "usage: battle_review GAME_FOLDER OUTDIR\n";
         return 2;
     }
     try {
-        TDXImageList battle;
-        TDXImageList menu;
-        battle.LoadFromFile(argv[1]);
-        menu.LoadFromFile(argv[2]);
-        battle.Items.Prepare();
-        menu.Items.Prepare();
-        const auto text = platform::createTtfTextRenderer();
-        const std::filesystem::path out = argv[3];
+        const std::string game = argv[1];
+        const std::filesystem::path out = argv[2];
         std::filesystem::create_directories(out);
-        for (const TReviewPicture& scene : BattleScenes(battle.Items, menu.Items, *text))
-            WritePng((out / (scene.Name + ".png")).string(), scene.Picture);
+        {
+            THeadlessGame run(game);
+            for (const TReviewPicture& scene : BattleScenes(run))
+                WritePng((out / (scene.Name + ".png")).string(), scene.Picture);
+        }
+        TDXImageList battle;
+        battle.LoadFromFile(game + "/Data/GData.dxg");
+        battle.Items.Prepare();
+        const auto text = platform::createTtfTextRenderer();
         WritePng((out / "contact-sheet.png").string(), ContactSheet(battle.Items, *text));
         std::cout << "battle scenes written to " << out.string() << '\n';
         return 0;

@@ -1,64 +1,13 @@
 #include "GameScreens.h"
 
+#include "HeadlessGame.h"
 #include "input/MenuLayout.h"
-#include "platform/headless/HeadlessPlatform.h"
-#include "shell/Application.h"
-#include "shell/ConfigFile.h"
 #include "shell/Form1.h"
 #include "shell/GameState.h"
 #include "shell/Screens.h"
 #include "shell/WindowEvents.h"
 
-#include <cstdlib>
-#include <filesystem>
-#include <functional>
-#include <stdexcept>
-
-namespace fs = std::filesystem;
-
 namespace {
-
-// A game folder of the review's own, so the player's settings beside the build stay untouched.
-class TScratchGame {
-  public:
-    explicit TScratchGame(const std::string& gameFolder) {
-        std::string pattern = fs::temp_directory_path() / "brontovar-review.XXXXXX";
-        if (!mkdtemp(pattern.data()))
-            throw std::runtime_error("No scratch folder for the review");
-        Path = pattern + "/";
-        for (const char* file : {"Data/MData.dxg", "Data/GData.dxg", "Sound/GSnd.dxg"}) {
-            fs::create_directories(fs::path(Path + file).parent_path());
-            fs::copy_file(gameFolder + "/" + file, Path + file);
-        }
-        WriteConfigFile(Path + "Config.cfg", SampleSettings());
-    }
-    ~TScratchGame() {
-        std::error_code ignored;
-        fs::remove_all(Path, ignored);
-    }
-    TScratchGame(const TScratchGame&) = delete;
-    TScratchGame& operator=(const TScratchGame&) = delete;
-
-    std::string Path;
-
-  private:
-    static TConfig SampleSettings() {
-        TConfig c;
-        SetDefaultConfig(c);
-        c.Music = 0;
-        c.Sound = 0;
-        c.SendResult = 1;
-        c.PlayerName.Assign("Wolfhound");
-        const char* names[] = {"Ironclad",  "Wolfhound", "Gunner",    "Kestrel",   "Sergeant",
-                               "Anonymous", "Anonymous", "Anonymous", "Anonymous", "Anonymous"};
-        const int scores[] = {48210, 12940, 3370, 860, 140, 50, 40, 30, 20, 10};
-        for (size_t k = 0; k < c.HiScores.size(); ++k) {
-            c.HiScores[k].Name.Assign(names[k]);
-            c.HiScores[k].Score = scores[k] ^ ScoreMask;
-        }
-        return c;
-    }
-};
 
 TRect Offset(const TRect& r, int x, int y) {
     return {r.Left + x, r.Top + y, r.Right + x, r.Bottom + y};
@@ -93,34 +42,16 @@ TRect FrameFor(int x, int y) {
     return screen;
 }
 
+// The game's frames, each with the texts on it and the room the art keeps for them.
 class TReviewRun {
   public:
-    explicit TReviewRun(const std::string& folder)
-        : FPlatform(1, folder + "brontovar"), FApplication(FPlatform, TForm1::Caption) {
-        FPlatform.setAudioAvailable(false);
-        G = TGameState{};
-        FForm = std::make_unique<TForm1>(FPlatform, FApplication);
-        if (!FPlatform.messageBoxes().empty())
-            throw std::runtime_error(FPlatform.messageBoxes().front().second);
-    }
-    ~TReviewRun() {
-        FForm.reset();
-        G = TGameState{};
-    }
-    TReviewRun(const TReviewRun&) = delete;
-    TReviewRun& operator=(const TReviewRun&) = delete;
+    explicit TReviewRun(const std::string& gameFolder) : FGame(gameFolder) {}
 
     // The next frame the game shows.
     void Shoot(const std::string& name) {
-        const int shown = FPlatform.presentCount();
-        while (FPlatform.presentCount() == shown)
-            FApplication.HandleMessage();
-        TScreenShot shot{name, TSurface(800, 600), {}};
-        const std::vector<uint32_t>& picture = FPlatform.lastPicture();
-        for (int y = 0; y < 600; ++y)
-            std::copy_n(picture.begin() + y * 800, 800, shot.Picture.Row(y));
-        for (const auto& t : FPlatform.lastTexts()) {
-            platform::TextRenderer& text = FPlatform.text();
+        TScreenShot shot{name, FGame.NextFrame(), {}};
+        for (const auto& t : FGame.LastTexts()) {
+            platform::TextRenderer& text = FGame.Text();
             const TRect cell =
                 Bounds(t.x, t.y, text.textWidth(t.font, t.text), text.textHeight(t.font));
             shot.Texts.push_back({t.text, cell, FrameFor(t.x, t.y)});
@@ -131,9 +62,7 @@ class TReviewRun {
     std::vector<TScreenShot> Shots;
 
   private:
-    platform::HeadlessPlatform FPlatform;
-    TApplication FApplication;
-    std::unique_ptr<TForm1> FForm;
+    THeadlessGame FGame;
 };
 
 void LightOnly(int k) {
@@ -209,8 +138,7 @@ void ShootEndOfGame(TReviewRun& run) {
 } // namespace
 
 std::vector<TScreenShot> ShootMenuScreens(const std::string& gameFolder) {
-    const TScratchGame folder(gameFolder);
-    TReviewRun run(folder.Path);
+    TReviewRun run(gameFolder);
     ShootMenus(run);
     ShootEndOfGame(run);
     return std::move(run.Shots);
