@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -33,33 +34,62 @@ int64_t FloorDiv(int64_t a, int64_t b) {
     return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
 }
 
+// Runs no longer than a sprite is wide, the specks about it and the rows of it, cost less copied
+// here than by a call: in blocks of a fixed size, the last one ending where the run ends and
+// overlapping the one before, which is safe as the runs' pixels never overlap the destination.
+void CopyRun(const uint32_t* src, int count, uint32_t* dst) {
+    constexpr int LongRun = 64; // longer runs are left to the library's copy
+    if (count > LongRun) {
+        std::copy_n(src, count, dst);
+    } else if (count >= 16) {
+        for (int i = 0; i < count - 16; i += 16)
+            std::memcpy(dst + i, src + i, 64);
+        std::memcpy(dst + count - 16, src + count - 16, 64);
+    } else if (count >= 8) {
+        std::memcpy(dst, src, 32);
+        std::memcpy(dst + count - 8, src + count - 8, 32);
+    } else if (count >= 4) {
+        std::memcpy(dst, src, 16);
+        std::memcpy(dst + count - 4, src + count - 4, 16);
+    } else if (count >= 2) {
+        std::memcpy(dst, src, 8);
+        std::memcpy(dst + count - 2, src + count - 2, 8);
+    } else {
+        dst[0] = src[0];
+    }
+}
+
 } // namespace
 
 void TPictureCollectionItem::DrawFrame(TSurface& Dest, int X, int Y, int FrameIndex) const {
     const TRect* frame = Frame(FrameIndex);
-    if (!frame)
+    if (!frame || X >= Dest.Width() || Y >= Dest.Height() || X <= -frame->Width() ||
+        Y <= -frame->Height())
         return;
-    // Clip against both the destination and the picture itself.
-    const int left = std::max({X, 0, X - frame->Left});
-    const int top = std::max({Y, 0, Y - frame->Top});
-    const int right =
-        std::min({X + frame->Width(), Dest.Width(), X - frame->Left + Picture->Width()});
-    const int bottom =
-        std::min({Y + frame->Height(), Dest.Height(), Y - frame->Top + Picture->Height()});
-    const uint32_t key = FColorKey; // a local, which the pixel writes cannot alias
-    for (int y = top; y < bottom; ++y) {
-        const uint32_t* src = Picture->Row(frame->Top + y - Y) + frame->Left - X;
-        uint32_t* dst = Dest.Row(y);
-        // Written without branches so the compiler can do several pixels at once; an opaque
-        // picture (a full-screen background every frame) need not read what it covers.
-        if (!Transparent) {
-            for (int x = left; x < right; ++x)
-                dst[x] = src[x] & 0xFFFFFF;
-            continue;
-        }
-        for (int x = left; x < right; ++x) {
-            const uint32_t pixel = src[x] & 0xFFFFFF;
-            dst[x] = pixel == key ? dst[x] : pixel;
+    // Clipped in frame coordinates; a frame lies inside the picture it was prepared from.
+    const int left = std::max(0, -X), right = std::min(frame->Width(), Dest.Width() - X);
+    const int top = std::max(0, -Y), bottom = std::min(frame->Height(), Dest.Height() - Y);
+    // Locals throughout, which the copies cannot change, so nothing is read again after each.
+    const int destPitch = Dest.Width();
+    uint32_t* dst = Dest.Row(Y + top);
+    const TFrameRuns& runs = FFrameRuns[FrameIndex];
+    // An opaque picture (a full-screen background every frame) need not read what it covers.
+    if (runs.Solid) {
+        const int pitch = FPixels->Width();
+        const uint32_t* src = FPixels->Row(frame->Top + top) + frame->Left;
+        for (int y = top; y < bottom; ++y, src += pitch, dst += destPitch)
+            std::copy_n(src + left, right - left, dst + (X + left));
+        return;
+    }
+    const TRun* const allRuns = FRuns.data();
+    const uint32_t* const pixels = FRunPixels.data();
+    const uint32_t* rowRuns = FRowRuns.data() + runs.FirstRow + top;
+    for (int y = top; y < bottom; ++y, dst += destPitch, ++rowRuns) {
+        const TRun* const end = allRuns + rowRuns[1];
+        for (const TRun* run = allRuns + rowRuns[0]; run != end; ++run) {
+            const int from = std::max(run->Left, left), to = std::min(run->Right, right);
+            if (from < to)
+                CopyRun(pixels + run->Pixel + (from - run->Left), to - from, dst + (X + from));
         }
     }
 }

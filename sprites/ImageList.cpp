@@ -31,9 +31,14 @@ int TPictureCollectionItem::PatternTotal() const {
 }
 
 void TPictureCollectionItem::Prepare() {
-    FPatterns.clear();
     FPrepared = true;
     FColorKey = TransparentColor & 0xFFFFFF;
+    LayOutFrames();
+    FindRuns();
+}
+
+void TPictureCollectionItem::LayOutFrames() {
+    FPatterns.clear();
     if (!Picture || Picture->Width() <= 0 || Picture->Height() <= 0)
         return;
     const int w = Width(), h = Height();
@@ -50,6 +55,66 @@ void TPictureCollectionItem::Prepare() {
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < columns; ++c)
             FPatterns.push_back(Bounds(c * pw, r * ph, w, h));
+}
+
+namespace {
+
+// Whether the unused top byte of every pixel of a frame is clear already.
+bool TopBytesClear(const TSurface& Picture, const TRect& Frame) {
+    uint32_t bits = 0;
+    for (int y = Frame.Top; y < Frame.Bottom; ++y)
+        for (int x = Frame.Left; x < Frame.Right; ++x)
+            bits |= Picture.Pixel(x, y);
+    return bits <= 0xFFFFFF;
+}
+
+} // namespace
+
+void TPictureCollectionItem::FindRuns() {
+    FPixels = Picture;
+    FFrameRuns.assign(FPatterns.size(), TFrameRuns{});
+    FRowRuns.clear();
+    FRuns.clear();
+    FRunPixels.clear();
+    for (size_t f = 0; f < FPatterns.size(); ++f) {
+        const TRect& frame = FPatterns[f];
+        // Frames with nothing to leave out and no top bytes to clear are copied row by row from
+        // the picture. An opaque picture, a background, is known to be one without runs.
+        if (!Transparent && TopBytesClear(*Picture, frame))
+            continue;
+        const size_t firstRow = FRowRuns.size(), firstRun = FRuns.size();
+        const size_t firstPixel = FRunPixels.size();
+        for (int y = frame.Top; y < frame.Bottom; ++y) {
+            FRowRuns.push_back(static_cast<uint32_t>(FRuns.size()));
+            const uint32_t* row = Picture->Row(y) + frame.Left;
+            for (int x = 0, left = 0; x < frame.Width(); left = x) {
+                while (x < frame.Width() && Opaque(row[x]))
+                    ++x;
+                if (x > left) {
+                    FRuns.push_back({left, x, static_cast<uint32_t>(FRunPixels.size())});
+                    FRunPixels.insert(FRunPixels.end(), row + left, row + x);
+                }
+                while (x < frame.Width() && !Opaque(row[x]))
+                    ++x;
+            }
+        }
+        const bool keyed =
+            FRunPixels.size() - firstPixel < static_cast<size_t>(frame.Width()) * frame.Height();
+        if (!keyed && TopBytesClear(*Picture, frame)) {
+            FRowRuns.resize(firstRow);
+            FRuns.resize(firstRun);
+            FRunPixels.resize(firstPixel);
+            continue;
+        }
+        FFrameRuns[f] = {false, static_cast<uint32_t>(firstRow)};
+    }
+    if (!FRowRuns.empty())
+        FRowRuns.push_back(static_cast<uint32_t>(FRuns.size()));
+    for (uint32_t& pixel : FRunPixels)
+        pixel &= 0xFFFFFF;
+    FRowRuns.shrink_to_fit();
+    FRuns.shrink_to_fit();
+    FRunPixels.shrink_to_fit();
 }
 
 const TRect* TPictureCollectionItem::Frame(int FrameIndex) const {

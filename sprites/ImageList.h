@@ -39,7 +39,8 @@ class TPictureCollectionItem {
     // The pixel test of collisions looks at the key colour alone.
     bool IsColorKey(uint32_t Pixel) const { return (Pixel & 0xFFFFFF) == FColorKey; }
 
-    // Lays out the frames for drawing.
+    // Lays out the frames and finds the opaque runs of each for drawing. Reads the picture, the
+    // key colour and Transparent as they are now: call again after changing any of them.
     void Prepare();
 
     void DrawFrame(TSurface& Dest, int X, int Y, int FrameIndex) const;
@@ -53,6 +54,19 @@ class TPictureCollectionItem {
 
   private:
     friend class TPictureCollection;
+    // A stretch of opaque pixels along a row of a frame, in frame coordinates, right exclusive.
+    struct TRun {
+        int Left;
+        int Right;
+        uint32_t Pixel; // where its pixels begin in FRunPixels
+    };
+    struct TFrameRuns {
+        bool Solid = true;     // copied row by row from the picture, without runs
+        uint32_t FirstRow = 0; // otherwise its row 0 in FRowRuns
+    };
+
+    void LayOutFrames();
+    void FindRuns();
     const TRect* Frame(int FrameIndex) const;
     void DrawScaled(TSurface& Dest, const TRect& DestRect, int FrameIndex, int Alpha) const;
     void DrawRotated(TSurface& Dest, int X, int Y, int Width, int Height, int FrameIndex,
@@ -63,6 +77,18 @@ class TPictureCollectionItem {
     bool FPrepared = false;
     uint32_t FColorKey = 0;
     std::vector<TRect> FPatterns;
+    // Found once when preparing, so that drawing copies whole runs of pixels instead of testing
+    // each against the key. The picture as prepared is kept, so that the runs always describe
+    // what is drawn.
+    std::shared_ptr<const TSurface> FPixels;
+    std::vector<TFrameRuns> FFrameRuns; // one for each frame
+    // The first run of each row of the frames that are not solid in FRuns, one frame after
+    // another, and then the end of the last: a row's runs end where the next row's begin.
+    std::vector<uint32_t> FRowRuns;
+    std::vector<TRun> FRuns;
+    // The pixels of those runs one after another, top byte cleared: a frame's opaque pixels are
+    // close together however wide the picture, and copied as they stand.
+    std::vector<uint32_t> FRunPixels;
 };
 
 // The pictures of one list, found by name without regard to case.
