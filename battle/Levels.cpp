@@ -32,3 +32,19 @@ void StartNextLevel() {
     G.LevelKillsLeft = G.Level % 3 == 0 ? G.Level : G.Level * 2;
     Form1->Timer2.SetEnabled(true);
 }
+
+void CountLevelKill() {
+    if (G.LevelKillsLeft > 2)
+        --G.LevelKillsLeft;
+    else
+        StartNextLevel();
+}
+
+void CountSoldierKill() {
+    if (G.Level % 3 != 0)
+        return;
+    if (++G.SoldierKills == G.SoldierKillsPerStep) {
+        G.SoldierKills = 0;
+        CountLevelKill();
+    }
+}

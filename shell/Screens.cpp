@@ -107,6 +107,8 @@ void NewGame() {
     G.Level = 0;
     G.Paused = false;
     G.GameEnded = false;
+    // A game lost with its vehicle down must not leave the next one starting down.
+    G.PlayerDown = false;
     SetCursorVisible(false);
     if (G.Config.Music)
         StartMusic(G.AppDir + GameSong);
