@@ -61,8 +61,9 @@ pattern only 3 tone rest
 order only
 )";
 
-TEST(XmModule, WrittenModulePlaysInTuneAndRepeats) {
-    TScore score = ParseScore(Score, "test");
+// Composes a score as xmcompose does and plays it for `seconds`.
+std::vector<int16_t> ComposeAndPlay(const std::string& text, double seconds) {
+    TScore score = ParseScore(text, "test");
     for (const TScoreInstrument& instrument : score.Instruments) {
         score.Module.Instruments.push_back(SampleInstrument(instrument));
     }
@@ -72,8 +73,13 @@ TEST(XmModule, WrittenModulePlaysInTuneAndRepeats) {
                        std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".xm");
     std::ofstream(file, std::ios::binary)
         .write(reinterpret_cast<const char*>(xm.data()), static_cast<long>(xm.size()));
-    const std::vector<int16_t> frames = Play(file, 2.4);
+    std::vector<int16_t> frames = Play(file, seconds);
     std::filesystem::remove(file);
+    return frames;
+}
+
+TEST(XmModule, WrittenModulePlaysInTuneAndRepeats) {
+    const std::vector<int16_t> frames = ComposeAndPlay(Score, 2.4);
 
     // The note sounds, has died away before the end, and sounds again on each repeat.
     EXPECT_GT(Peak(frames, 0.0, 0.2), 1000);
@@ -88,6 +94,34 @@ TEST(XmModule, WrittenModulePlaysInTuneAndRepeats) {
     EXPECT_NEAR(crossings / 2 / 0.2, 440.0, 10.0);
 }
 
+// The tone plays on the first channel; a channel placed apart holds its place on every note.
+TEST(XmModule, ChannelPanningPlacesEveryNoteOfTheChannel) {
+    struct {
+        const char* panning;
+        bool left, right;
+    } const cases[] = {
+        {"", true, true},
+        {"panning - -", true, true},
+        {"panning 0 255", true, false},
+        {"panning 255 -", false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.panning);
+        const std::vector<int16_t> frames =
+            ComposeAndPlay(std::string(Score) + c.panning + "\n", 1.2);
+        int left = 0, right = 0;
+        for (size_t i = 0; i < static_cast<size_t>(0.2 * Rate) * 2; i += 2) {
+            left = std::max(left, std::abs(static_cast<int>(frames[i])));
+            right = std::max(right, std::abs(static_cast<int>(frames[i + 1])));
+        }
+        EXPECT_EQ(left > 1000, c.left) << left;
+        EXPECT_EQ(right > 1000, c.right) << right;
+        EXPECT_EQ(left < 100, !c.left) << left;
+        EXPECT_EQ(right < 100, !c.right) << right;
+        EXPECT_GT(Peak(frames, 0.96, 1.16), 1000); // and again on the repeat
+    }
+}
+
 TEST(XmModule, ScoreErrorsNameTheLine) {
     const char* faults[][2] = {
         {"channels 2\ntrack a\nH-4\nend\n", "test:3: 'H-4' is no note"},
@@ -95,6 +129,8 @@ TEST(XmModule, ScoreErrorsNameTheLine) {
         {"channels 2\ntrack a\nC-4\nend\npattern p 64 a\n", "test:5: a pattern names a track"},
         {"channels 2\ntrack a\nC-4 02\nend\npattern p 8 a -\norder p\n",
          "test: instrument 2 is played"},
+        {"channels 2\npanning 0\n", "test:2: 'panning' places each of the 2 channels"},
+        {"channels 2\npanning 0 300\n", "test:2: '300' lies outside 0..255"},
     };
     for (const auto& [text, message] : faults) {
         try {

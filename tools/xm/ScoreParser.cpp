@@ -6,6 +6,7 @@
 
 #include <charconv>
 #include <map>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -134,6 +135,7 @@ class TScoreReader {
                 }
             }
         }
+        PlaceChannels();
         return Score;
     }
 
@@ -167,6 +169,8 @@ class TScoreReader {
             TrackName = words[1];
         } else if (key == "pattern") {
             AddPattern(words);
+        } else if (key == "panning") {
+            SetChannelPanning(words);
         } else if (key == "order") {
             for (size_t i = 1; i < words.size(); ++i) {
                 const auto pattern = PatternIndex.find(words[i]);
@@ -230,6 +234,52 @@ class TScoreReader {
         InTrack = false;
     }
 
+    // panning, then per channel 0 (left) .. 255 (right), or '-' to leave it to the instruments.
+    void SetChannelPanning(const TWords& words) {
+        const int channels = Score.Module.Channels;
+        if (words.size() != static_cast<size_t>(1 + channels)) {
+            throw std::runtime_error("'panning' places each of the " + std::to_string(channels) +
+                                     " channels");
+        }
+        ChannelPanning.assign(static_cast<size_t>(channels), std::nullopt);
+        for (int channel = 0; channel < channels; ++channel) {
+            const std::string& word = words[static_cast<size_t>(1 + channel)];
+            if (word != "-") {
+                ChannelPanning[static_cast<size_t>(channel)] =
+                    static_cast<uint8_t>(InRange(word, 0, 255));
+            }
+        }
+    }
+
+    // An XM note takes its panning from its instrument, so a channel placed apart plays a copy of
+    // each instrument it uses, panned there.
+    void PlaceChannels() {
+        std::map<std::pair<uint8_t, uint8_t>, uint8_t> copies; // instrument, panning: the copy
+        const auto channels = static_cast<size_t>(Score.Module.Channels);
+        for (TXmPattern& pattern : Score.Module.Patterns) {
+            for (size_t at = 0; at < pattern.Cells.size(); ++at) {
+                const std::optional<uint8_t> panning = at % channels < ChannelPanning.size()
+                                                           ? ChannelPanning[at % channels]
+                                                           : std::nullopt;
+                uint8_t& instrument = pattern.Cells[at].Instrument;
+                if (!panning || instrument == 0) {
+                    continue;
+                }
+                const auto [copy, added] = copies.try_emplace({instrument, *panning}, 0);
+                if (added) {
+                    if (Score.Instruments.size() >= 128) {
+                        throw std::runtime_error("placing the channels takes over 128 instruments");
+                    }
+                    TScoreInstrument placed = Score.Instruments[instrument - 1u];
+                    placed.Panning = *panning;
+                    Score.Instruments.push_back(std::move(placed));
+                    copy->second = static_cast<uint8_t>(Score.Instruments.size());
+                }
+                instrument = copy->second;
+            }
+        }
+    }
+
     // pattern NAME ROWS, then per channel a track, a track moved by +N/-N semitones, or '-'.
     void AddPattern(const TWords& words) {
         TXmModule& module = Score.Module;
@@ -277,6 +327,7 @@ class TScoreReader {
     TScore Score;
     std::map<std::string, std::vector<TXmCell>> Tracks;
     std::map<std::string, uint8_t> PatternIndex;
+    std::vector<std::optional<uint8_t>> ChannelPanning; // empty: the instruments place every note
     bool InInstrument = false;
     bool InTrack = false;
     TScoreInstrument Instrument;
