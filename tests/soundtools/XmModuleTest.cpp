@@ -61,6 +61,15 @@ pattern only 3 tone rest
 order only
 )";
 
+// The frequency of the first 0.2 s on the left, from its zero crossings.
+double Pitch(const std::vector<int16_t>& frames) {
+    int crossings = 0;
+    for (size_t i = 2; i < static_cast<size_t>(0.2 * Rate) * 2; i += 2) {
+        crossings += (frames[i - 2] < 0) != (frames[i] < 0) ? 1 : 0;
+    }
+    return crossings / 2 / 0.2;
+}
+
 // Composes a score as xmcompose does and plays it for `seconds`.
 std::vector<int16_t> ComposeAndPlay(const std::string& text, double seconds) {
     TScore score = ParseScore(text, "test");
@@ -87,11 +96,15 @@ TEST(XmModule, WrittenModulePlaysInTuneAndRepeats) {
     EXPECT_GT(Peak(frames, 1.0, 1.2), 1000);
     EXPECT_GT(Peak(frames, 1.95, 2.15), 1000);
 
-    int crossings = 0;
-    for (size_t i = 2; i < static_cast<size_t>(0.2 * Rate) * 2; i += 2) {
-        crossings += (frames[i - 2] < 0) != (frames[i] < 0) ? 1 : 0;
+    EXPECT_NEAR(Pitch(frames), 440.0, 10.0);
+}
+
+TEST(XmModule, APatternMovesATrackBySemitones) {
+    for (const auto& [shift, pitch] : {std::pair{"+12", 880.0}, {"-12", 220.0}, {"+0", 440.0}}) {
+        std::string score = Score;
+        score.replace(score.find("only 3 tone"), 11, std::string("only 3 tone") + shift);
+        EXPECT_NEAR(Pitch(ComposeAndPlay(score, 0.3)), pitch, 10.0) << shift;
     }
-    EXPECT_NEAR(crossings / 2 / 0.2, 440.0, 10.0);
 }
 
 // The tone plays on the first channel; a channel placed apart holds its place on every note.

@@ -309,7 +309,9 @@ class TScoreReader {
         if (track == Tracks.end()) {
             throw std::runtime_error("no track '" + word.substr(0, shiftAt) + "'");
         }
-        const int shift = shiftAt < word.size() ? ParseInteger(word.substr(shiftAt)) : 0;
+        // from_chars reads '-5' but not '+5'.
+        const size_t digits = shiftAt + (word[shiftAt] == '+' ? 1 : 0);
+        const int shift = shiftAt < word.size() ? ParseInteger(word.substr(digits)) : 0;
         const std::vector<TXmCell>& rows = track->second;
         for (int row = 0; row < pattern.Rows; ++row) {
             TXmCell cell = rows[static_cast<size_t>(row) % rows.size()];
