@@ -2,6 +2,7 @@
 
 #include "BattleServices.h"
 #include "Explosions.h"
+#include "Paratroops.h"
 #include "RoadProfile.h"
 #include "Weapons.h"
 #include "shell/GameState.h"
@@ -87,6 +88,10 @@ void TPlayer::CollideWith(TSprite* Other, bool&) {
     if (auto* explosion = dynamic_cast<TVzriv*>(Other); explosion && explosion->HurtsPlayer) {
         Health -= 2;
         explosion->HurtsPlayer = false;
+    } else if (auto* drop = dynamic_cast<TObj*>(Other); drop) {
+        PickUpDrop(drop->Kind);
+        PlaySoundIfOn("Bonus");
+        drop->Kill();
     }
 }
 
