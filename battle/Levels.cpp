@@ -1,7 +1,11 @@
 #include "Levels.h"
 
+#include "Aircraft.h"
+#include "BattleServices.h"
+#include "Paratroops.h"
 #include "shell/Form1.h"
 #include "shell/GameState.h"
+#include "shell/Random.h"
 #include "shell/Sound.h"
 
 void StartNextLevel() {
@@ -46,5 +50,23 @@ void CountSoldierKill() {
     if (++G.SoldierKills == G.SoldierKillsPerStep) {
         G.SoldierKills = 0;
         CountLevelKill();
+    }
+}
+
+// The three draws happen every unfrozen frame, whatever the counts; the side and kind are drawn
+// only for a sprite that is made.
+void SpawnStep() {
+    if (Chance(G.DTransportPeriod) && G.DTransportCount < 1) {
+        ++G.DTransportCount;
+        new TDTransport(BattleEngine(), Random(2) == 1);
+    }
+    if (Chance(G.ETransportPeriodA) && G.ETransportCount < 3 && G.Level % 3 != 0) {
+        ++G.ETransportCount;
+        const int kind = Random(G.MaxETransportKind) + 1;
+        new TETransport(BattleEngine(), kind, Random(2) == 1);
+    }
+    if (Chance(G.ETransportPeriodB) && G.ETransportCount < 3) {
+        ++G.ETransportCount;
+        new TETransport(BattleEngine(), CarrierKind, Random(2) == 1);
     }
 }

@@ -8,3 +8,7 @@ void StartNextLevel();
 void CountLevelKill();
 // On a soldier level (every third), so many soldiers make one counted kill.
 void CountSoldierKill();
+
+// Once a frame of the running battle: the draws that bring supply transports, aircraft of the
+// level's kinds and troop carriers.
+void SpawnStep();

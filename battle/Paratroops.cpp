@@ -196,7 +196,8 @@ void TE::FireCheck() {
         auto* shot = new TBullet2(BattleEngine());
         shot->BornLevel = G.Level;
         shot->Damage = SoldierStrength(Kind);
-        UseBattlePicture(*shot, "Bullet2");
+        // A shot keeps no size: it is a point, and its picture is drawn around it.
+        shot->Image = &BattlePicture("Bullet2");
         shot->Y = Y + ShotLevel;
         shot->X = FacingLeft ? X : X + Width;
         shot->Speed = FacingLeft ? -ShotSpeed : ShotSpeed;

@@ -79,6 +79,11 @@ void TForm1::FormCreate() {
 void TForm1::DXTimer1Timer(int) {
     if (!DXDraw1.CanDraw())
         return;
+    DrawFrame();
+    DXDraw1.Flip();
+}
+
+void TForm1::DrawFrame() {
     DXInput1.Update(Application.Active());
     TSurface& surface = *DXDraw1.Surface();
     surface.Fill(0);
@@ -88,7 +93,6 @@ void TForm1::DXTimer1Timer(int) {
     DXSpriteEngine1.Draw();
     TCanvas canvas(surface, Platform.text());
     DrawOverlays(canvas);
-    DXDraw1.Flip();
 }
 
 void TForm1::HandleEvent(const platform::Event& Event) {

@@ -41,6 +41,8 @@ class TForm1 {
 
     void FormCreate();
     void DXTimer1Timer(int LagCount);
+    // One frame into the back buffer, everything but showing it.
+    void DrawFrame();
     void HandleEvent(const platform::Event& Event);
     // A modal message box with the window's caption.
     void ShowMessage(const std::string& Text);

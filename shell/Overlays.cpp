@@ -3,6 +3,7 @@
 #include "AnsiText.h"
 #include "Form1.h"
 #include "GameState.h"
+#include "battle/Levels.h"
 #include "input/MenuLayout.h"
 #include "sprites/Canvas.h"
 
@@ -131,6 +132,9 @@ void ClearSection(TCanvas& C) {
 
 void GameSection(TCanvas& C) {
     const bool frozen = Form1->Timer2.Enabled();
+    // New enemies first move and show in the next frame.
+    if (!frozen)
+        SpawnStep();
     ScoreAndLevel(C);
     if (G.Player) {
         const TPlayer& player = *G.Player;
