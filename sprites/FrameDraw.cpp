@@ -118,9 +118,15 @@ void TPictureCollectionItem::DrawScaled(TSurface& Dest, const TRect& DestRect, i
     }
 }
 
+// Most stretched draws are not stretched at all (explosions, aircraft): those take the keyed
+// copy, which gives the same pixels far faster.
 void TPictureCollectionItem::DrawFrameStretched(TSurface& Dest, const TRect& DestRect,
                                                 int FrameIndex) const {
-    DrawScaled(Dest, DestRect, FrameIndex, 255);
+    const TRect* frame = Frame(FrameIndex);
+    if (frame && DestRect.Width() == frame->Width() && DestRect.Height() == frame->Height())
+        DrawFrame(Dest, DestRect.Left, DestRect.Top, FrameIndex);
+    else
+        DrawScaled(Dest, DestRect, FrameIndex, 255);
 }
 
 void TPictureCollectionItem::DrawFrameBlended(TSurface& Dest, const TRect& DestRect, int FrameIndex,

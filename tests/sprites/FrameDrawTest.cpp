@@ -250,6 +250,17 @@ TEST(FrameDraw, StretchedAndBlended) {
     dest.Fill(0);
     item.DrawFrameBlended(dest, {0, 0, 2, 1}, 0, 51);
     EXPECT_EQ(dest.Pixel(0, 0), 0x330000u);
+
+    // At the frame's own size, clipped or not, the stretched draw is the scaled one to the pixel.
+    const auto keyed = Item({"r.b", ".rb"});
+    for (const TRect& at : {TRect{1, 0, 4, 2}, TRect{-1, 1, 2, 3}, TRect{3, -1, 6, 1}}) {
+        TSurface stretched(4, 2), scaled(4, 2);
+        stretched.Fill(Grey);
+        scaled.Fill(Grey);
+        keyed.DrawFrameStretched(stretched, at, 0);
+        keyed.DrawFrameBlended(scaled, at, 0, 255);
+        EXPECT_EQ(Picture(stretched, stretched.ClientRect()), Picture(scaled, scaled.ClientRect()));
+    }
 }
 
 // Where a colour landed: the first pixel of it, row by row.
