@@ -126,9 +126,14 @@ constexpr double BlinkMs = 8000;
 constexpr int BlinkPeriod = 32; // visible the second half first
 constexpr int HiddenFrame = 20; // beyond the crate frames: draws nothing
 
-// Goes with its level or the battle; answers whether the battle runs this tick.
+// Goes with its level or the battle; answers whether the battle runs this tick. What is left of
+// an ended game fires, drops and sounds nothing over the menu.
 bool StaysInBattle(TSprite& Sprite, int32_t BornLevel) {
-    if (!OnGameScreens() || G.Level != BornLevel)
+    if (!OnGameScreens()) {
+        Sprite.Kill();
+        return false;
+    }
+    if (G.Level != BornLevel)
         Sprite.Kill();
     return !Frozen();
 }

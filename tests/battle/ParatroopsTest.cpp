@@ -160,6 +160,19 @@ TEST(Soldier, ShootsLevelAtTheVehicleInFrontOfHim) {
     }
 }
 
+// A game left towards the menu: its soldiers go without a last shot or sound over the menu.
+TEST(Soldier, FiresNothingOnceTheGameHasEnded) {
+    TBattleDriver game;
+    TSpriteRef<TE> soldier = SoldierAboutToLand(300, 2);
+    game.RunFrames(26); // the next frame would fire
+    TNewcomers<TBullet2> shots;
+    shots.Next();
+    G.CurrentScreen = "Menu";
+    game.RunFrames(1);
+    EXPECT_FALSE(soldier);
+    EXPECT_TRUE(shots.Next().empty());
+}
+
 // Light shots of the gun's damage against a landed armoured soldier: his layer counts them.
 TEST(Soldier, ArmourAbsorbsLightHitsUntilItIsFull) {
     struct TCase {
