@@ -16,17 +16,6 @@ template <class T> int Count() {
     return n;
 }
 
-// A player's shot standing still at a point.
-TBullet1* ShotAt(double x, double y, int damage) {
-    auto* shot = new TBullet1(BattleEngine());
-    shot->Image = &BattlePicture("Bullet1");
-    shot->X = x;
-    shot->Y = y;
-    shot->Damage = static_cast<uint8_t>(damage);
-    shot->BornLevel = G.Level;
-    return shot;
-}
-
 TEST(Aircraft, EnteringFromEitherEdgeItSurvivesItsFirstTick) {
     TBattleDriver game;
     for (const bool fromRight : {true, false}) {

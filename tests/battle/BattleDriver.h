@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/BattleServices.h"
 #include "shell/GameState.h"
 #include "shell/Screens.h"
 #include "shell/Sound.h"
@@ -42,3 +43,14 @@ class TBattleDriver : public TGameDriver {
   private:
     std::set<const TSprite*> FSeen;
 };
+
+// A player's shot standing still at a point.
+inline TBullet1* ShotAt(double x, double y, int damage) {
+    auto* shot = new TBullet1(BattleEngine());
+    shot->Image = &BattlePicture("Bullet1");
+    shot->X = x;
+    shot->Y = y;
+    shot->Damage = static_cast<uint8_t>(damage);
+    shot->BornLevel = G.Level;
+    return shot;
+}

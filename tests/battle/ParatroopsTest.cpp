@@ -26,16 +26,6 @@ TE* SoldierAboutToLand(double x, int kind) {
     return soldier;
 }
 
-TBullet1* ShotAt(double x, double y, int damage) {
-    auto* shot = new TBullet1(BattleEngine());
-    shot->Image = &BattlePicture("Bullet1");
-    shot->X = x;
-    shot->Y = y;
-    shot->Damage = static_cast<uint8_t>(damage);
-    shot->BornLevel = G.Level;
-    return shot;
-}
-
 TBullet1* ShootAtCentre(const TE& soldier, int damage) {
     return ShotAt(soldier.X + soldier.Width / 2.0, soldier.Y + soldier.Height / 2.0, damage);
 }
