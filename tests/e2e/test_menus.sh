@@ -29,6 +29,7 @@ echo "[InternetShortcut]" >"$folder/play.url"
 xh_start_game "$game"
 xh_wait_window Brontovar
 xh_focus
+xh_wait_drawn
 sleep 0.5
 
 step() {

@@ -22,6 +22,7 @@ xh_wait_window Brontovar
 read -r width height < <(xh_geometry)
 [[ "${width}x${height}" == 800x600 ]] || xh_fail "client area is ${width}x${height}, not 800x600"
 xh_focus
+xh_wait_drawn
 xh_mouse_move 300 180 # the pointer selects what it is over
 sleep 1               # a few frames
 xh_screenshot "$XH_WORK/menu.png"

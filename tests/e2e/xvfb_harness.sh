@@ -151,6 +151,14 @@ xh_geometry() {
 
 xh_screenshot() { import -window "$XH_WINDOW" "$1"; }
 
+# Waits until the window shows more than black: the game has drawn its first frames, however
+# long a loaded machine takes to start it.
+xh_wait_drawn() {
+    local shot=$XH_WORK/first-frame.png
+    xh_poll "${1:-20}" eval 'xh_screenshot "$shot" && (($(xh_brightest "$shot") > 0))' ||
+        xh_fail "the window stayed black"
+}
+
 # Prints the brightest channel value found anywhere in the picture, 0..255.
 xh_brightest() { convert "$1" -depth 8 -format '%[fx:round(255*maxima)]' info:; }
 
@@ -177,8 +185,11 @@ xh_key() { xdotool key --delay 30 "$@"; }
 # Pointer positions are in the window's client area.
 xh_mouse_move() { xdotool mousemove --window "$XH_WINDOW" "$1" "$2"; }
 
+# The game selects what the pointer is over as the move arrives; the click then acts on it, so
+# the move is given time to be handled first, as a player's hand takes.
 xh_click() {
     xh_mouse_move "$1" "$2"
+    sleep 0.15
     xdotool click "${3:-1}"
 }
 
