@@ -98,7 +98,7 @@ void TETransport::CollideWith(TSprite* Other, bool&) {
     HitPoints = static_cast<int8_t>(HitPoints - shot->Damage);
     if (HitPoints <= 0) {
         G.LastExplosion = new TVzriv(BattleEngine(), X + Width / 2.0, Y + Height / 2.0);
-        G.Score = ((G.Score ^ ScoreMask) + AircraftKinds[Kind].HitPoints) ^ ScoreMask;
+        G.AddPoints(AircraftKinds[Kind].HitPoints);
         if (G.ETransportCount > 0)
             --G.ETransportCount;
         Kill();

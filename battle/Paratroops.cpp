@@ -246,7 +246,7 @@ void TE::CollideWith(TSprite* Other, bool&) {
 }
 
 void TE::Die(int Points) {
-    G.Score = ((G.Score ^ ScoreMask) + Points) ^ ScoreMask;
+    G.AddPoints(Points);
     CountSoldierKill();
     new TBlood(BattleEngine(), X + Width / 2.0, Y + Height / 2.0);
     Dead = true;

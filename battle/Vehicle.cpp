@@ -116,7 +116,7 @@ void TPlayer::PickUpDrop(int Kind) {
         Health = std::min(Health + 50, 100);
         break;
     case 7:
-        G.Score = ((G.Score ^ ScoreMask) + 100) ^ ScoreMask;
+        G.AddPoints(100);
         break;
     case 8:
         Ammo[5] += 5;

@@ -13,11 +13,6 @@ namespace {
 
 namespace vk = platform::vk;
 
-bool IsQuestion(const std::string& Screen) {
-    return Screen == "Exit?" || Screen == "ExitGame?" || Screen == "EnterName" ||
-           Screen == "Clear?";
-}
-
 // Left picks WINDOW, music ON or sound ON; Right the other word of the row. The click does it.
 void PickWord(bool Left) {
     Beep();

@@ -9,19 +9,10 @@
 #include "shell/Settings.h"
 #include "shell/Sound.h"
 
-namespace {
-
-void KillAskBox() {
-    if (G.AskBox)
-        G.AskBox->Kill();
+bool IsQuestion(const std::string& Screen) {
+    return Screen == "Exit?" || Screen == "ExitGame?" || Screen == "EnterName" ||
+           Screen == "Clear?";
 }
-
-void Kill(TSprite* Sprite) {
-    if (Sprite)
-        Sprite->Kill();
-}
-
-} // namespace
 
 void Beep() {
     PlaySoundIfOn("Beep");
@@ -43,7 +34,7 @@ void ClearAnswerHovers() {
 void ResumeGame() {
     G.CurrentScreen = "Game";
     SetCursorVisible(false);
-    KillAskBox();
+    KillIfAny(G.AskBox);
     G.Paused = false;
     // A vehicle lost just before the question still comes back when its freeze ends.
     Form1->Timer2.SetEnabled(G.PlayerDown);
@@ -53,12 +44,12 @@ void AbandonGame() {
     G.GameEnded = true;
     Form1->Timer2.SetEnabled(false);
     G.Paused = false;
-    KillAskBox();
+    KillIfAny(G.AskBox);
     LeaveGame();
 }
 
 void StayInMenu() {
-    KillAskBox();
+    KillIfAny(G.AskBox);
     G.MenuIndex = 1;
     LightButton(1, 6);
     G.CurrentScreen = "Menu";
@@ -75,7 +66,7 @@ void AnswerClear(bool Ok) {
         ResetHiScores(G.Config);
     G.MenuIndex = 1;
     G.CurrentScreen = "HiScores";
-    KillAskBox();
+    KillIfAny(G.AskBox);
 }
 
 // A save that fails is reported and the entry still ends, so the next key cannot add the same
@@ -87,12 +78,12 @@ void EndNameEntry() {
         G.SavedMenuIndex = 3;
         G.Sending = false;
     }
-    Kill(G.GroundStrip);
-    Kill(G.Bunker);
-    Kill(G.BunkerTop);
-    Kill(G.Background);
+    KillIfAny(G.GroundStrip);
+    KillIfAny(G.Bunker);
+    KillIfAny(G.BunkerTop);
+    KillIfAny(G.Background);
     G.SendTick->Shown = false;
-    KillAskBox();
+    KillIfAny(G.AskBox);
     G.Background = new TFon(&Form1->DXSpriteEngine1.Engine, std::string(MenuLayout::Background));
     BuildMenu();
     if (G.SavedMenuIndex == 3) {

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <string>
+
 // What the keyboard and the mouse both do to the menus: the shared steps of their handlers.
 
+// The screens that ask something: YES/NO or OK/CANCEL.
+bool IsQuestion(const std::string& Screen);
 // "Beep", when sound effects are on: every menu action that gives feedback.
 void Beep();
 // Lights exactly button k of the first Count buttons of the screen.

@@ -16,11 +16,6 @@
 
 namespace {
 
-bool IsQuestion(const std::string& Screen) {
-    return Screen == "Exit?" || Screen == "ExitGame?" || Screen == "EnterName" ||
-           Screen == "Clear?";
-}
-
 // Buttons whose pointer tests follow their pictures' sizes; the last one hit wins.
 void HitButtons(std::span<const MenuLayout::TButton> Buttons, int X, int Y) {
     for (size_t i = 0; i < Buttons.size(); ++i) {

@@ -101,6 +101,8 @@ struct TGameState {
     bool HoverSendTick = false;
 
     void SetNewGameTuning();
+    // Points on the masked score: unmasked, added, masked again.
+    void AddPoints(int32_t Points) { Score = ((Score ^ ScoreMask) + Points) ^ ScoreMask; }
 };
 
 extern TGameState G;

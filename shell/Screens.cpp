@@ -31,11 +31,6 @@ void KillButtons(int Count) {
             G.MenuButtons[k]->Kill();
 }
 
-void Kill(TSprite* Sprite) {
-    if (Sprite)
-        Sprite->Kill();
-}
-
 // The sub-screens are entered only from the main menu, whose item they remember; each starts
 // on its back button.
 void EnterSubScreen(const char* Screen, uint8_t Index, int BackButton) {
@@ -54,14 +49,14 @@ void BuildMenu() {
     G.HoverMusicOn = G.HoverSoundOn = G.HoverMusicOff = G.HoverSoundOff = false;
     if (G.CurrentScreen == "Options") {
         KillButtons(1);
-        Kill(G.OptionsBack);
+        KillIfAny(G.OptionsBack);
     } else if (G.CurrentScreen == "HiScores") {
         KillButtons(3);
-        Kill(G.HiScoresBack);
+        KillIfAny(G.HiScoresBack);
     } else if (G.CurrentScreen == "Help") {
         KillButtons(3);
-        Kill(G.HelpBack);
-        Kill(G.HelpPage);
+        KillIfAny(G.HelpBack);
+        KillIfAny(G.HelpPage);
     }
     CreateButtons(MenuLayout::MainButtons);
     G.MenuIndex = G.SavedMenuIndex;
@@ -96,7 +91,7 @@ void BuildHelp() {
 
 void NewGame() {
     G.SetNewGameTuning();
-    Kill(G.Background);
+    KillIfAny(G.Background);
     KillButtons(6);
     G.Background = new TFon(Engine(), "FonGame");
     G.Bunker = new TBunker(Engine());
@@ -154,10 +149,10 @@ void LeaveGame() {
         G.MenuIndex = 1;
         return;
     }
-    Kill(G.GroundStrip);
-    Kill(G.Background);
-    Kill(G.Bunker);
-    Kill(G.BunkerTop);
+    KillIfAny(G.GroundStrip);
+    KillIfAny(G.Background);
+    KillIfAny(G.Bunker);
+    KillIfAny(G.BunkerTop);
     G.Background = new TFon(Engine(), std::string(MenuLayout::Background));
     if (G.Config.Music)
         StartMusic(G.AppDir + MenuSong);
@@ -171,6 +166,11 @@ void AskQuestion(const char* Screen) {
 }
 
 // The hidden pointer is the battle's: held in the window, it reports movement only, for steering.
+void KillIfAny(TSprite* Sprite) {
+    if (Sprite)
+        Sprite->Kill();
+}
+
 void SetCursorVisible(bool Show) {
     platform::Pointer& pointer = Form1->Platform;
     pointer.setRelative(!Show);

@@ -1,5 +1,7 @@
 #pragma once
 
+class TSprite;
+
 // The screens: each builder tears down the menu screen being left and puts up its own.
 void BuildMenu();
 void BuildOptions();
@@ -10,6 +12,8 @@ void NewGame();
 // Freezes the battle and asks whether to leave it; once the game has ended, ends it for good
 // with the name entry or the main menu.
 void LeaveGame();
+// Kills a sprite the screen may or may not have.
+void KillIfAny(TSprite* Sprite);
 // Asks a question ("Exit?", "ExitGame?" or "Clear?") in its box, the first answer selected.
 void AskQuestion(const char* Screen);
 // Shows or hides the mouse pointer whatever the show/hide balance was.
