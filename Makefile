@@ -4,6 +4,7 @@
 PACKAGES := build-essential cmake ninja-build pkg-config clang clang-format libclang-rt-14-dev \
 	libsdl2-dev libsdl2-ttf-dev libfontconfig-dev libxmp-dev libpng-dev libx11-dev \
 	libgtest-dev libgmock-dev libbenchmark-dev \
+	libcurl4-openssl-dev libcpp-httplib-dev libsqlite3-dev \
 	fonts-liberation2 fonts-comic-neue \
 	librsvg2-bin xvfb xdotool x11-apps x11-utils imagemagick xdg-utils
 
