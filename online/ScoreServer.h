@@ -1,10 +1,18 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+
+// Where the score server listens unless told otherwise; the game built without an address talks
+// to a server started on the same machine with its defaults.
+inline constexpr uint16_t DefaultScoreServerPort = 8642;
 
 // The score server's address is chosen when the game is built (BRONTOVAR_SCORE_SERVER); the
 // home page and the world score page live there.
-inline const std::string ScoreServer = BRONTOVAR_SCORE_SERVER;
+inline const std::string ScoreServer =
+    std::string(BRONTOVAR_SCORE_SERVER).empty()
+        ? "http://127.0.0.1:" + std::to_string(DefaultScoreServerPort)
+        : std::string(BRONTOVAR_SCORE_SERVER);
 inline const std::string HomePage = ScoreServer + "/";
 inline const std::string WorldScoresPage =
     ScoreServer + "/cgi/version.pl?prg=Brontovar&show&type=0";
