@@ -67,6 +67,7 @@ TReplay Record(uint64_t seed, const TPolicy& policy, int maxFrames) {
     TReplay replay;
     replay.Seed = seed;
     TReplayRun run(seed);
+    run.Start();
     std::set<int> held;
     while (run.Frame < maxFrames && !run.Over()) {
         if (G.CurrentScreen == "Game" && G.Player) {

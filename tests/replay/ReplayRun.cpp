@@ -3,7 +3,10 @@
 #include "platform/Keys.h"
 #include "shell/GameState.h"
 
-TReplayRun::TReplayRun(uint64_t seed) : Game(seed) {
+TReplayRun::TReplayRun(uint64_t seed, std::optional<std::string> folder)
+    : Game(seed, std::move(folder)) {}
+
+void TReplayRun::Start() {
     Press(platform::vk::Return, true);
     Press(platform::vk::Return, false);
     Game.RunFor(5);
@@ -20,15 +23,30 @@ bool TReplayRun::Over() const {
     return G.CurrentScreen == "Menu" || G.CurrentScreen == "EnterName";
 }
 
+void ReplayUntil(TReplayRun& run, const TReplay& replay, int frame,
+                 const std::function<void()>& afterFrame) {
+    for (const TReplayInput& input : replay.Inputs) {
+        if (input.Frame < run.Frame)
+            continue;
+        while (run.Frame < std::min(input.Frame, frame)) {
+            run.Step();
+            afterFrame();
+        }
+        if (run.Frame == frame)
+            return;
+        run.Press(input.Key, input.Down);
+    }
+    while (run.Frame < frame) {
+        run.Step();
+        afterFrame();
+    }
+}
+
 std::string Replay(const TReplay& replay) {
     TReplayRun run(replay.Seed);
-    size_t input = 0;
+    run.Start();
     for (const TReplayCheck& expected : replay.Checks) {
-        while (run.Frame < expected.Frame) {
-            for (; input < replay.Inputs.size() && replay.Inputs[input].Frame <= run.Frame; ++input)
-                run.Press(replay.Inputs[input].Key, replay.Inputs[input].Down);
-            run.Step();
-        }
+        ReplayUntil(run, replay, expected.Frame);
         const std::string difference = FirstDifference(expected, CheckNow(run.Frame));
         if (!difference.empty())
             return difference;
