@@ -1,6 +1,7 @@
 // A busy battle frame, as the frame timer runs it minus showing it: three aircraft, six
 // soldiers, a supply transport, dozens of shots and explosions; move, collide, draw and texts.
-// Per-frame median and worst come out as counters, beside a plain copy of the back buffer.
+// Per-frame median, 99th percentile and worst come out as counters, beside a plain copy of the
+// back buffer timed the same way.
 #include "battle/Aircraft.h"
 #include "battle/BattleServices.h"
 #include "battle/Explosions.h"
@@ -17,6 +18,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <vector>
 
@@ -67,12 +69,39 @@ void TopUp() {
         new TVzriv(BattleEngine(), 60 + 70 * Alive<TVzriv>(), 420);
 }
 
+// Wall and processor time of each timed frame. A worst frame far above its processor time is time
+// the machine gave to other programs; the reference shows what the machine alone does to a worst
+// frame.
+class TFrameTimes {
+  public:
+    template <class Work> void Time(benchmark::State& state, Work&& work) {
+        const auto start = std::chrono::steady_clock::now();
+        const std::clock_t cpuStart = std::clock();
+        work();
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        state.SetIterationTime(took.count());
+        FWall.push_back(took.count() * 1e6);
+        FCpu.push_back(double(std::clock() - cpuStart) * 1e6 / CLOCKS_PER_SEC);
+    }
+    void Report(benchmark::State& state) {
+        std::sort(FWall.begin(), FWall.end());
+        std::sort(FCpu.begin(), FCpu.end());
+        state.counters["median_us"] = FWall[FWall.size() / 2];
+        state.counters["p99_us"] = FWall[FWall.size() * 99 / 100];
+        state.counters["worst_us"] = FWall.back();
+        state.counters["worst_cpu_us"] = FCpu.back();
+    }
+
+  private:
+    std::vector<double> FWall, FCpu;
+};
+
 void BusyBattleFrame(benchmark::State& state) {
     platform::HeadlessPlatform machine(1, BattleFolder() + "brontovar");
     machine.setAudioAvailable(false);
     TApplication application(machine, TForm1::Caption);
     G = TGameState{};
-    std::vector<double> frames;
+    TFrameTimes times;
     {
         TForm1 form(machine, application);
         SwitchMusic(false);
@@ -86,18 +115,25 @@ void BusyBattleFrame(benchmark::State& state) {
         form.DrawFrame(); // the fonts open on the first texts
         for (auto _ : state) {
             TopUp();
-            const auto start = std::chrono::steady_clock::now();
-            form.DrawFrame();
-            const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-            state.SetIterationTime(took.count());
-            frames.push_back(took.count() * 1e6);
+            times.Time(state, [&] { form.DrawFrame(); });
         }
     }
     G = TGameState{};
-    std::sort(frames.begin(), frames.end());
-    state.counters["median_us"] = frames[frames.size() / 2];
-    state.counters["worst_us"] = frames.back();
+    times.Report(state);
 }
 BENCHMARK(BusyBattleFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The reference: copying the 800 x 600 back buffer once, timed frame by frame the same way.
+void BackBufferCopyFrame(benchmark::State& state) {
+    std::vector<uint32_t> from(800 * 600, 0x335577), to(800 * 600);
+    TFrameTimes times;
+    for (auto _ : state)
+        times.Time(state, [&] {
+            std::copy(from.begin(), from.end(), to.begin());
+            benchmark::DoNotOptimize(to.data());
+        });
+    times.Report(state);
+}
+BENCHMARK(BackBufferCopyFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace
