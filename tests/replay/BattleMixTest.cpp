@@ -49,7 +49,7 @@ double PowerOfBattle(const TReplay& replay, const std::string& folder, bool musi
 }
 
 TEST(BattleMix, MusicSitsUnderTheEffectsOfABusyBattle) {
-    std::ifstream file(std::string(BRONTOVAR_REPLAY_DIR) + "/long-game.txt");
+    std::ifstream file(std::string(BRONTOVAR_REPLAY_DIR) + "/reaches-level-7.txt");
     const TReplay replay = ReadReplay(file);
     const TRealGameFolder folder;
     const int from = 500, to = 3000;

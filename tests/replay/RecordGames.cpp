@@ -1,18 +1,26 @@
 // record_games: plays the golden games with simple autopilots and writes their recordings
 // (inputs and checkpoints) into the folder given, for tests/replay to replay.
 //   build/tests/replay/brontovar_record_games tests/replay/games
+// The game reaching level 7 is searched for: the hunting autopilot has a few ways of going about
+// it, and every few seconds each is tried forward in a copy of the game and the best one is played.
 #include "ReplayRun.h"
 
 #include "battle/Aircraft.h"
+#include "battle/EnemyFire.h"
+#include "battle/Paratroops.h"
 #include "platform/Keys.h"
+#include "platform/process/RunInCopy.h"
 #include "shell/GameState.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -45,22 +53,138 @@ std::set<int> Hide(int) {
     return {int('A')};
 }
 
-// Keeps the gun straight up and drives under the nearest aircraft, ahead of it by the time the
-// shot takes to climb, firing all the while and switching to any weapon with rounds.
-std::set<int> Hunt(int Frame) {
-    std::set<int> keys{int('W'), int('H')};
+// Where the nearest enemy shot falling towards the vehicle will come down, when it comes down on
+// the vehicle soon; otherwise nothing.
+std::optional<double> IncomingAt(const TPlayer& p) {
+    std::optional<double> nearest;
+    double soonest = 60;
+    for (TSprite* s : Form1->DXSpriteEngine1.Engine.Children())
+        if (auto* shot = dynamic_cast<TBullet3*>(s); shot && !shot->Killed()) {
+            const double fall = shot->VelY * shot->StepScaleY;
+            if (fall <= 0 || shot->Y > p.Y + p.Height)
+                continue;
+            const double steps = (p.Y - shot->Y) / fall;
+            const double x = shot->X + shot->VelX * shot->StepScaleX * steps;
+            if (steps < soonest && x > p.X - 12 && x < p.X + p.Width + 12) {
+                soonest = steps;
+                nearest = x;
+            }
+        }
+    return nearest;
+}
+
+// Soldiers on the ground (layer 4 on) shoot at a vehicle wholly in front of them.
+std::vector<const TE*> Soldiers() {
+    std::vector<const TE*> found;
+    for (TSprite* s : Form1->DXSpriteEngine1.Engine.Children())
+        if (auto* soldier = dynamic_cast<TE*>(s);
+            soldier && !soldier->Killed() && !soldier->Dead && soldier->Z() >= 4)
+            found.push_back(soldier);
+    return found;
+}
+
+int ShootersAt(const std::vector<const TE*>& soldiers, double x, double width) {
+    int n = 0;
+    for (const TE* s : soldiers)
+        n += (s->X + s->Width < x && !s->FacingLeft) || (x + width < s->X && s->FacingLeft);
+    return n;
+}
+
+// One way of hunting: how far beside its target the vehicle keeps, and whether it keeps out of
+// the soldiers' line of fire.
+struct THuntWay {
+    double Offset;
+    bool AvoidSoldiers;
+};
+constexpr THuntWay HuntWays[] = {{0, false},   {0, true},   {70, false},
+                                 {-70, false}, {140, true}, {-140, true}};
+constexpr int HuntWayCount = int(std::size(HuntWays));
+
+// Picks up crates, dodges what falls on it, keeps the gun up under the nearest aircraft (ahead
+// of it by the time a shot takes to climb) and otherwise comes at a soldier from behind with the
+// gun level; fires all the while and switches to any weapon with rounds.
+std::set<int> Hunt(int Frame, const THuntWay& Way) {
+    std::set<int> keys{int('H')};
     const TPlayer& p = *G.Player;
     if (Frame % 200 == 0)
         keys.insert(vk::PageUp);
-    if (const TETransport* plane = LowestAircraft()) {
-        const double muzzle = p.X + (p.FacingRight ? 22 : 58);
-        const double target = plane->X + plane->Width / 2.0 + plane->Speed * 9;
-        if (target > muzzle + 6)
-            keys.insert('D');
-        else if (target < muzzle - 6)
-            keys.insert('A');
+    const auto soldiers = Soldiers();
+    double wanted = p.X;
+    bool gunUp = true;
+    std::optional<bool> face;
+    const TObj* crate = nullptr;
+    for (TSprite* s : Form1->DXSpriteEngine1.Engine.Children())
+        if (auto* c = dynamic_cast<TObj*>(s); c && !c->Killed() && c->Y > 250)
+            if (!crate || std::abs(c->X - p.X) < std::abs(crate->X - p.X))
+                crate = c;
+    if (crate) {
+        wanted = crate->X + crate->Width / 2.0 - p.Width / 2.0;
+    } else if (const TETransport* plane = LowestAircraft()) {
+        const double muzzle = p.FacingRight ? 22 : 58;
+        wanted = plane->X + plane->Width / 2.0 + plane->Speed * 9 - muzzle + Way.Offset;
+    } else if (!soldiers.empty()) {
+        const TE* nearest = soldiers.front();
+        for (const TE* s : soldiers)
+            if (std::abs(s->X - p.X) < std::abs(nearest->X - p.X))
+                nearest = s;
+        gunUp = false;
+        face = !nearest->FacingLeft;
+        wanted = nearest->FacingLeft ? nearest->X + nearest->Width + 4 : nearest->X - p.Width - 4;
+    }
+    double best = p.X, bestCost = 1e9;
+    for (double x = 2; x <= 798 - p.Width; x += 4) {
+        const int shooters = Way.AvoidSoldiers ? ShootersAt(soldiers, x, p.Width) : 0;
+        const double cost = shooters * 1000 + std::abs(x - wanted);
+        if (cost < bestCost) {
+            bestCost = cost;
+            best = x;
+        }
+    }
+    keys.insert(gunUp ? int('W') : int('S'));
+    if (const auto incoming = IncomingAt(p)) {
+        const bool goLeft = *incoming > p.X + p.Width / 2.0 ? p.X > 60 : p.X > 700 - p.Width;
+        keys.insert(goLeft ? int('A') : int('D'));
+    } else if (best > p.X + 6) {
+        keys.insert('D');
+    } else if (best < p.X - 6) {
+        keys.insert('A');
+    } else if (face && *face != p.FacingRight) {
+        keys.insert(*face ? int('D') : int('A'));
     }
     return keys;
+}
+
+// Holds the policy's keys for this frame while the battle runs, then plays the frame; the key
+// changes and the checkpoints go into the recording when there is one.
+void PlayFrame(TReplayRun& run, std::set<int>& held, const TPolicy& policy, TReplay* replay) {
+    if (G.CurrentScreen == "Game" && G.Player) {
+        const std::set<int> wanted = policy(run.Frame);
+        for (const int key : held)
+            if (!wanted.count(key)) {
+                run.Press(key, false);
+                if (replay)
+                    replay->Inputs.push_back({run.Frame, false, key});
+            }
+        for (const int key : wanted)
+            if (!held.count(key)) {
+                run.Press(key, true);
+                if (replay)
+                    replay->Inputs.push_back({run.Frame, true, key});
+            }
+        held = wanted;
+    }
+    run.Step();
+    if (replay && run.Frame % 250 == 0)
+        replay->Checks.push_back(CheckNow(run.Frame));
+}
+
+TReplay Finish(TReplay replay, const TReplayRun& run) {
+    if (replay.Checks.empty() || replay.Checks.back().Frame != run.Frame)
+        replay.Checks.push_back(CheckNow(run.Frame));
+    std::cout << "seed " << replay.Seed << ": frame " << run.Frame << ", " << G.CurrentScreen
+              << ", level " << G.Level << ", score " << (G.Score ^ ScoreMask) << ", bunker "
+              << G.BunkerHealth << std::endl;
+    return replay;
 }
 
 TReplay Record(uint64_t seed, const TPolicy& policy, int maxFrames) {
@@ -69,50 +193,90 @@ TReplay Record(uint64_t seed, const TPolicy& policy, int maxFrames) {
     TReplayRun run(seed);
     run.Start();
     std::set<int> held;
-    while (run.Frame < maxFrames && !run.Over()) {
-        if (G.CurrentScreen == "Game" && G.Player) {
-            const std::set<int> wanted = policy(run.Frame);
-            for (const int key : held)
-                if (!wanted.count(key)) {
-                    run.Press(key, false);
-                    replay.Inputs.push_back({run.Frame, false, key});
-                }
-            for (const int key : wanted)
-                if (!held.count(key)) {
-                    run.Press(key, true);
-                    replay.Inputs.push_back({run.Frame, true, key});
-                }
-            held = wanted;
+    while (run.Frame < maxFrames && !run.Over())
+        PlayFrame(run, held, policy, &replay);
+    return Finish(replay, run);
+}
+
+constexpr int TargetLevel = 7;
+constexpr int FramesIntoTargetLevel = 1000; // its recording ends this far into the level
+constexpr int Stretch = 250;                // frames hunted one way before choosing again
+constexpr int LookAhead = 500;              // frames each way is tried for
+
+// How well the game stands: levels first, then lives, armour, the bunker and the score.
+double Standing() {
+    if (G.CurrentScreen != "Game")
+        return -1e9;
+    const double lives = G.Player ? G.Player->Lives : 0, health = G.Player ? G.Player->Health : 0;
+    return G.Level * 20000.0 + lives * 8000 + health * 40 + G.BunkerHealth * 5.0 +
+           (G.Score ^ ScoreMask) * 2.0;
+}
+
+// The way of hunting that leaves the game standing best after trying each in a copy.
+int BestWay(TReplayRun& run, const std::set<int>& held) {
+    int best = 0;
+    double bestStanding = -1e18;
+    for (int way = 0; way < HuntWayCount; ++way) {
+        const auto standing = platform::runInCopy([&] {
+            std::set<int> keys = held;
+            const TPolicy hunt = [&](int f) { return Hunt(f, HuntWays[way]); };
+            for (int i = 0; i < LookAhead && !run.Over(); ++i)
+                PlayFrame(run, keys, hunt, nullptr);
+            return Standing();
+        });
+        if (standing && *standing > bestStanding) {
+            bestStanding = *standing;
+            best = way;
         }
-        run.Step();
-        if (run.Frame % 250 == 0)
-            replay.Checks.push_back(CheckNow(run.Frame));
     }
-    replay.Checks.push_back(CheckNow(run.Frame));
-    std::cout << "seed " << seed << ": frame " << run.Frame << ", " << G.CurrentScreen << ", level "
-              << G.Level << ", score " << (G.Score ^ ScoreMask) << ", bunker " << G.BunkerHealth
-              << '\n';
-    return replay;
+    return best;
+}
+
+// Hunts until some way into the target level, choosing every stretch the way that does best.
+TReplay SearchLongGame(uint64_t seed) {
+    TReplay replay;
+    replay.Seed = seed;
+    TReplayRun run(seed);
+    run.Start();
+    std::set<int> held;
+    int way = 0, reached = -1;
+    while (run.Frame < 60000 && !run.Over()) {
+        if (run.Frame % Stretch == 0)
+            way = BestWay(run, held);
+        PlayFrame(
+            run, held, [&](int f) { return Hunt(f, HuntWays[way]); }, &replay);
+        if (G.Level >= TargetLevel) {
+            reached = reached < 0 ? run.Frame : reached;
+            if (run.Frame >= reached + FramesIntoTargetLevel)
+                break;
+        }
+    }
+    return Finish(replay, run);
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     if (argc != 2 && argc != 3) {
-        std::cerr << "usage: record_games FOLDER [SEED of the long game]\n";
+        std::cerr << "usage: record_games FOLDER [SEED of the game reaching level 7]\n";
         return 2;
     }
     const std::string folder = argv[1];
-    const uint64_t longSeed = argc == 3 ? std::stoull(argv[2]) : 7;
+    const uint64_t longSeed = argc == 3 ? std::stoull(argv[2]) : 10;
     const struct {
         const char* Name;
-        uint64_t Seed;
-        TPolicy Policy;
+        std::function<TReplay()> Play;
     } games[] = {
-        {"bunker-lost", 3, Patrol}, {"vehicle-lost", 5, Hide}, {"long-game", longSeed, Hunt}};
+        {"bunker-lost", [] { return Record(3, Patrol, 60000); }},
+        {"vehicle-lost", [] { return Record(5, Hide, 60000); }},
+        {"reaches-level-7", [&] { return SearchLongGame(longSeed); }},
+    };
     for (const auto& g : games) {
+        if (argc == 3 && std::string(g.Name) != "reaches-level-7")
+            continue;
+        const TReplay replay = g.Play();
         std::ofstream out(folder + "/" + g.Name + ".txt");
-        WriteReplay(out, Record(g.Seed, g.Policy, 60000));
+        WriteReplay(out, replay);
     }
     return 0;
 }

@@ -39,6 +39,6 @@ TEST_P(GoldenGame, PlaysAsRecorded) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, GoldenGame,
-                         testing::Values("vehicle-lost", "bunker-lost", "long-game"));
+                         testing::Values("vehicle-lost", "bunker-lost", "reaches-level-7"));
 
 } // namespace
