@@ -2,6 +2,7 @@
 
 #include "Audio.h"
 #include "Events.h"
+#include "Http.h"
 #include "Music.h"
 #include "Pixels.h"
 
@@ -144,6 +145,7 @@ class Platform : public Display,
   public:
     virtual TextRenderer& text() = 0;
     virtual Music& music() = 0;
+    virtual HttpClient& http() = 0;
 };
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RecordingTextRenderer.h"
+#include "ScriptedHttpClient.h"
 
 #include "platform/DeviceInput.h"
 #include "platform/InputRules.h"
@@ -93,6 +94,11 @@ class HeadlessPlatform : public Platform {
 
     TextRenderer& text() override { return FText; }
     Music& music() override { return *FMusic; }
+    // The game's requests go to a scripted client unless a test hands over another one, such as
+    // the real client talking to a server of the test's own.
+    HttpClient& http() override { return *FHttp; }
+    ScriptedHttpClient& scriptedHttp() { return FScriptedHttp; }
+    void useHttp(HttpClient& client) { FHttp = &client; }
 
   private:
     struct Scheduled {
@@ -111,6 +117,8 @@ class HeadlessPlatform : public Platform {
     std::optional<JoystickState> FJoystick;
     RecordingTextRenderer FText;
     std::unique_ptr<Music> FMusic;
+    ScriptedHttpClient FScriptedHttp;
+    HttpClient* FHttp = &FScriptedHttp;
     bool FAudioAvailable = true;
     AudioSource* FAudioSource = nullptr;
     int FAudioRate = 0;

@@ -10,6 +10,7 @@
 #include "platform/audio/SdlAudioDevice.h"
 #include "platform/desktop/DesktopOpener.h"
 #include "platform/music/XmpMusic.h"
+#include "platform/net/CurlHttpClient.h"
 #include "platform/text/TtfTextRenderer.h"
 
 #include <SDL.h>
@@ -30,7 +31,8 @@ namespace {
 
 class SdlPlatform : public Platform {
   public:
-    SdlPlatform() : FText(createTtfTextRenderer()), FMusic(createXmpMusic()) {
+    SdlPlatform()
+        : FText(createTtfTextRenderer()), FMusic(createXmpMusic()), FHttp(createCurlHttpClient()) {
         // Closing the window is a request the game may refuse, not the end of the program.
         SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
         // SIGINT and SIGTERM, as a terminal or the ending session sends them, become SDL_QUIT and
@@ -188,6 +190,7 @@ class SdlPlatform : public Platform {
 
     TextRenderer& text() override { return *FText; }
     Music& music() override { return *FMusic; }
+    HttpClient& http() override { return *FHttp; }
 
   private:
     bool switchFullScreen(bool on) {
@@ -220,6 +223,7 @@ class SdlPlatform : public Platform {
 
     std::unique_ptr<TextRenderer> FText;
     std::unique_ptr<Music> FMusic; // outlives the device that renders it
+    std::unique_ptr<HttpClient> FHttp;
     SdlAudioDevice FAudio;
     SDL_Window* FWindow = nullptr;
     SDL_Renderer* FRenderer = nullptr;
