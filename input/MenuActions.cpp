@@ -2,6 +2,7 @@
 
 #include "MouseControl.h"
 #include "input/MenuLayout.h"
+#include "online/SubmitScore.h"
 #include "shell/ConfigFile.h"
 #include "shell/Form1.h"
 #include "shell/GameState.h"
@@ -70,9 +71,11 @@ void AnswerClear(bool Ok) {
 }
 
 // A save that fails is reported and the entry still ends, so the next key cannot add the same
-// score twice.
+// score twice. The result goes online first, and stays in the local table whatever came of that.
 void EndNameEntry() {
     if (G.MenuIndex == 1) {
+        if (G.Config.SendResult)
+            SubmitScore(G.EnteredName, G.Score ^ ScoreMask, G.Config.PlayerName.Str());
         InsertHighScore(G.Config, G.Score, G.EnteredName);
         SaveConfig();
         G.SavedMenuIndex = 3;

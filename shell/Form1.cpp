@@ -91,8 +91,14 @@ void TForm1::DrawFrame() {
     DXSpriteEngine1.Move(G.FrameCounter);
     DXSpriteEngine1.PurgeDead();
     DXSpriteEngine1.Draw();
-    TCanvas canvas(surface, Platform.text());
-    DrawOverlays(canvas);
+    DrawOnBackBuffer(DrawOverlays);
+}
+
+void TForm1::DrawOnBackBuffer(const std::function<void(TCanvas&)>& Draw) {
+    TCanvas canvas(*DXDraw1.Surface(), Platform.text());
+    canvas.Font = FBackBufferFont;
+    Draw(canvas);
+    FBackBufferFont = canvas.Font;
 }
 
 void TForm1::HandleEvent(const platform::Event& Event) {

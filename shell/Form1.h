@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "platform/Platform.h"
+#include "sprites/Canvas.h"
 #include "sprites/DXDraw.h"
 #include "sprites/DXImageList.h"
 #include "sprites/DXInput.h"
@@ -10,6 +11,8 @@
 #include "sprites/Timer.h"
 #include "sprites/sound/DXSound.h"
 #include "sprites/sound/DXWaveList.h"
+
+#include <functional>
 
 // The game window. It owns every component the game uses and runs one frame per tick of
 // its frame timer.
@@ -46,4 +49,10 @@ class TForm1 {
     void HandleEvent(const platform::Event& Event);
     // A modal message box with the window's caption.
     void ShowMessage(const std::string& Text);
+    // Draws on the back buffer's canvas, whose font stays as the last drawing left it, frame
+    // after frame.
+    void DrawOnBackBuffer(const std::function<void(TCanvas&)>& Draw);
+
+  private:
+    TCanvas::TFont FBackBufferFont;
 };

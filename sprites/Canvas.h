@@ -13,12 +13,13 @@ class TCanvas {
   public:
     TCanvas(TSurface& surface, platform::TextRenderer& text) : FSurface(surface), FText(text) {}
 
-    struct {
+    struct TFont {
         std::string Name = "Arial";
         int Size = 10; // points at 96 dpi
         TColor Color = 0;
         bool Bold = false;
-    } Font;
+    };
+    TFont Font;
     struct {
         TBrushStyle Style = TBrushStyle::bsClear;
         TColor Color = 0xFFFFFF;
