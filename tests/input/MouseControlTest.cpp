@@ -1,6 +1,7 @@
 #include "MenuDriver.h"
 
 #include "input/MenuLayout.h"
+#include "online/ScoreServer.h"
 #include "shell/Screens.h"
 #include "shell/WindowEvents.h"
 #include "sprites/archive/ArchiveFile.h"
@@ -171,9 +172,8 @@ TEST(MouseControl, TheMenuOpensTheWebPagesAndTheQuestionOfLeaving) {
     game.Click(300, 420); // VISIT WEBSITE
     BuildHiScores();
     game.Click(250, 490); // WORLD SCORES
-    const std::vector<std::string> opened = {"https://brontovar.example.net/",
-                                             "https://brontovar.example.net/cgi/"
-                                             "version.pl?prg=Brontovar&show&type=0"};
+    const std::vector<std::string> opened = {
+        ScoreServer + "/", ScoreServer + "/cgi/version.pl?prg=Brontovar&show&type=0"};
     EXPECT_EQ(game.Platform.opened(), opened);
     EXPECT_EQ(G.CurrentScreen, "HiScores");
     BuildMenu();
