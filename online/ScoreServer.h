@@ -1,11 +1,8 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
+#include "ScoreServerPort.h"
 
-// Where the score server listens unless told otherwise; the game built without an address talks
-// to a server started on the same machine with its defaults.
-inline constexpr uint16_t DefaultScoreServerPort = 8642;
+#include <string>
 
 // The score server's address is chosen when the game is built (BRONTOVAR_SCORE_SERVER); the
 // home page and the world score page live there.
