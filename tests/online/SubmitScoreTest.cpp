@@ -4,14 +4,21 @@
 #include "platform/Keys.h"
 #include "platform/net/CurlHttpClient.h"
 #include "platform/testing/LoopbackServer.h"
+#include "server/HttpScoreServer.h"
+#include "server/ScoreService.h"
+#include "server/SqliteScoreStore.h"
 #include "shell/ConfigFile.h"
 #include "sprites/archive/ArchiveFile.h"
 #include "tests/input/MenuDriver.h"
+#include "tests/server/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <optional>
+#include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -57,6 +64,19 @@ HttpRequest ToScoreServer(const std::string& target) {
     const TServerAddress server = ParseServerAddress(ScoreServer).value();
     return {server.Host, server.Port, target};
 }
+
+// The game asks its own score server; the requests are led to a test's server on this machine.
+class TToLoopback : public platform::HttpClient {
+  public:
+    TToLoopback(platform::HttpClient& client, uint16_t port) : FClient(client), FPort(port) {}
+    std::string get(const std::string&, uint16_t, const std::string& target) override {
+        return FClient.get("127.0.0.1", FPort, target);
+    }
+
+  private:
+    platform::HttpClient& FClient;
+    uint16_t FPort;
+};
 
 // The payload a submission carried, read back from its query.
 std::optional<std::string> Submitted(const HttpRequest& request) {
@@ -161,18 +181,7 @@ TEST(SubmitScore, ASilentServerHoldsTheGameOnlyUntilTheTimeOut) {
     platform::testing::LoopbackServer server({{"", platform::testing::ServerStep::Then::Stall}});
     const auto curl = platform::createCurlHttpClient(
         {.connectTimeout = 1000ms, .requestTimeout = 200ms, .maxBodyBytes = 1024});
-    // The game asks its own score server; the requests are led to the test's.
-    class TToLoopback : public platform::HttpClient {
-      public:
-        TToLoopback(platform::HttpClient& client, uint16_t port) : FClient(client), FPort(port) {}
-        std::string get(const std::string&, uint16_t, const std::string& target) override {
-            return FClient.get("127.0.0.1", FPort, target);
-        }
-
-      private:
-        platform::HttpClient& FClient;
-        uint16_t FPort;
-    } toLoopback(*curl, server.port());
+    TToLoopback toLoopback(*curl, server.port());
 
     TNameEntry game(true);
     game.Platform.useHttp(toLoopback);
@@ -181,6 +190,39 @@ TEST(SubmitScore, ASilentServerHoldsTheGameOnlyUntilTheTimeOut) {
     EXPECT_TRUE(server.requests()[0].starts_with("GET " + VersionTarget + " HTTP/1.1\r\n"));
     EXPECT_EQ(game.Platform.messageBoxes(), ToldCannotConnect);
     game.ExpectEntryKept();
+}
+
+// The whole loop: the game's submission reaches our own score server, whose world page then
+// lists the name and the score.
+TEST(SubmitScore, AResultReachesTheScoreServerAndItsWorldPage) {
+    TempFolder folder;
+    SqliteScoreStore store(folder.Path / "scores.db");
+    const Clock now = [] {
+        return std::chrono::time_point_cast<std::chrono::seconds>(std::chrono::system_clock::now());
+    };
+    ScoreService service(store, now);
+    std::ostringstream log, errors;
+    HttpScoreServer http(service, now, log, errors);
+    const uint16_t port = http.bind("127.0.0.1", 0);
+    ASSERT_NE(port, 0);
+    std::thread serving([&] { http.listen(); });
+
+    std::string page;
+    {
+        // The client goes before the server stops, so no kept-alive connection holds the stop up.
+        const auto curl = platform::createCurlHttpClient();
+        TToLoopback toLoopback(*curl, port);
+        TNameEntry game(true);
+        game.Platform.useHttp(toLoopback);
+        game.Key(vk::Return);
+        EXPECT_TRUE(game.Platform.messageBoxes().empty()) << errors.str();
+        game.ExpectEntryKept();
+        page = toLoopback.get("", 0, "/cgi/version.pl?prg=Brontovar&show&type=0");
+    }
+    EXPECT_NE(page.find("Iron"), std::string::npos) << page;
+    EXPECT_NE(page.find("500"), std::string::npos) << page;
+    http.stop();
+    serving.join();
 }
 
 } // namespace
