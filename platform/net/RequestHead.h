@@ -11,7 +11,7 @@ namespace platform::request_head {
 
 inline constexpr std::string_view ContentType = "text/html";
 inline constexpr std::string_view Accept = "text/html, */*";
-inline constexpr std::string_view UserAgent = "Mozilla/3.0 (compatible; Indy Library)";
+inline constexpr std::string_view UserAgent = "Mozilla/3.0 (compatible; Brontovar)";
 
 // A request target: an absolute path with its query, of printable characters without spaces.
 bool SafeTarget(std::string_view pathAndQuery);

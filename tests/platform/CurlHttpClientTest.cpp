@@ -34,7 +34,7 @@ std::string Head(uint16_t port, const std::string& target, const std::string& co
                        std::to_string(port) +
                        "\r\n"
                        "Accept: text/html, */*\r\n"
-                       "User-Agent: Mozilla/3.0 (compatible; Indy Library)\r\n";
+                       "User-Agent: Mozilla/3.0 (compatible; Brontovar)\r\n";
     if (!cookie.empty())
         head += "Cookie: " + cookie + "\r\n";
     return head + "\r\n";
