@@ -21,7 +21,8 @@ class Display {
     // Shows the window with a client area of width x height, centred, not resizable.
     virtual void open(const std::string& title, int width, int height) = 0;
     // Full screen is the desktop's own mode with the picture scaled up, letterboxed;
-    // leaving it puts the window back where and as large as it was.
+    // leaving it puts the window back where and as large as it was. A display that refuses the
+    // switch leaves the window as it was; fullScreen() tells which it is.
     virtual void setFullScreen(bool on) = 0;
     virtual bool fullScreen() const = 0;
     // False while nothing can be shown (window not open yet).

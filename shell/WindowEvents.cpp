@@ -71,6 +71,12 @@ void ApplyDisplayMode() {
     Form1->DXTimer1.SetEnabled(false);
     Form1->DXDraw1.FullScreen = !G.Config.Windowed;
     Form1->DXDraw1.Initialize();
+    if (Form1->DXDraw1.FullScreen && !Form1->Platform.fullScreen()) {
+        // The settings say what the player sees, so the next start does not ask again.
+        G.Config.Windowed = 1;
+        Form1->DXDraw1.FullScreen = false;
+        Form1->ShowMessage(FullScreenRefusedText);
+    }
     SaveConfig();
     Form1->DXTimer1.SetEnabled(true);
 }

@@ -12,7 +12,10 @@ void FormCloseQuery();
 void FormDeactivate();
 // Maximise becomes full screen; minimise during play pauses.
 void WMGetSysCommand(int Command);
-// Switches to the display mode Config.Windowed asks for, and saves the settings.
+// Switches to the display mode Config.Windowed asks for, and saves the settings. A display that
+// refuses full screen leaves the game in its window, with this said and the settings to match.
 void ApplyDisplayMode();
+inline constexpr const char* FullScreenRefusedText =
+    "The display cannot show the game full screen; it stays in a window.";
 // The desktop session asks the program to end: the settings are kept, then it ends.
 void SessionEnd();

@@ -13,12 +13,19 @@ void SDLCALL fill(void* source, Uint8* stream, int length) {
                                               static_cast<size_t>(length) / 4);
 }
 
+// A machine without a sound device still plays, silently; the player learns why from the log.
+void reportNoSound() {
+    SDL_Log("No sound device (%s): the game goes on without sound and music.", SDL_GetError());
+}
+
 } // namespace
 
 bool SdlAudioDevice::open(int rate, AudioSource& source) {
     close();
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        reportNoSound();
         return false;
+    }
     SDL_AudioSpec wanted{};
     wanted.freq = rate;
     wanted.format = AUDIO_S16SYS;
@@ -28,6 +35,7 @@ bool SdlAudioDevice::open(int rate, AudioSource& source) {
     wanted.userdata = &source;
     FDevice = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
     if (FDevice == 0) {
+        reportNoSound();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }

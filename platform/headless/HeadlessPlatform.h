@@ -57,6 +57,8 @@ class HeadlessPlatform : public Platform {
     const std::vector<std::pair<std::string, std::string>>& messageBoxes() const { return FBoxes; }
     const std::vector<std::string>& opened() const { return FOpened; }
     const std::string& title() const { return FTitle; }
+    // A display that cannot go full screen when on: the window stays as it is.
+    void setFullScreenRefused(bool on) { FRefuseFullScreen = on; }
     // A machine without a sound device when off; set before the game opens the device.
     void setAudioAvailable(bool on) { FAudioAvailable = on; }
     bool audioOpen() const { return FAudioSource != nullptr; }
@@ -66,7 +68,7 @@ class HeadlessPlatform : public Platform {
 
     // Display
     void open(const std::string& title, int width, int height) override;
-    void setFullScreen(bool on) override { FFullScreen = on; }
+    void setFullScreen(bool on) override { FFullScreen = on && !FRefuseFullScreen; }
     bool fullScreen() const override { return FFullScreen; }
     bool canDraw() const override { return FOpen; }
     void present(const PixelView& picture) override;
@@ -125,6 +127,7 @@ class HeadlessPlatform : public Platform {
     std::string FTitle;
     bool FOpen = false;
     bool FFullScreen = false;
+    bool FRefuseFullScreen = false;
     bool FRelative = false;
     int FCursor = 0;
     int FPresents = 0;

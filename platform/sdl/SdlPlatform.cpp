@@ -93,6 +93,9 @@ class SdlPlatform : public Platform {
         FSwitching = true;
         if (switchFullScreen(on))
             FFullScreen = on;
+        else
+            SDL_Log("The display refused to switch %s full screen: %s", on ? "to" : "from",
+                    SDL_GetError());
         // The window manager answers with state changes; those already here are still ours.
         SDL_Event sdl;
         while (SDL_PollEvent(&sdl))

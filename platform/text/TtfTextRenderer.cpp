@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <tuple>
 
@@ -38,7 +39,8 @@ uint32_t blend(uint32_t rgb, uint32_t dst, uint32_t alpha) {
 
 class TtfTextRenderer : public TextRenderer {
   public:
-    TtfTextRenderer() {
+    explicit TtfTextRenderer(std::optional<FontResolver> resolver)
+        : FResolver(std::move(resolver)) {
         if (TTF_Init() != 0)
             throw FontError(std::string("The font engine could not start: ") + TTF_GetError());
     }
@@ -53,9 +55,12 @@ class TtfTextRenderer : public TextRenderer {
               std::string_view text) override {
         if (text.empty())
             return;
+        TTF_Font* face = font(spec);
+        if (!face)
+            return;
         const std::string utf8(text);
         std::unique_ptr<SDL_Surface, SurfaceFreer> glyphs(
-            TTF_RenderUTF8_Blended(font(spec), utf8.c_str(), SDL_Color{255, 255, 255, 255}));
+            TTF_RenderUTF8_Blended(face, utf8.c_str(), SDL_Color{255, 255, 255, 255}));
         if (!glyphs)
             return; // nothing visible to draw, e.g. only characters the face lacks
         if (SDL_MUSTLOCK(glyphs.get()))
@@ -81,24 +86,41 @@ class TtfTextRenderer : public TextRenderer {
     }
 
     int textWidth(const FontSpec& spec, std::string_view text) override {
-        if (text.empty())
+        TTF_Font* face = text.empty() ? nullptr : font(spec);
+        if (!face)
             return 0;
         const std::string utf8(text);
         int w = 0;
-        TTF_SizeUTF8(font(spec), utf8.c_str(), &w, nullptr);
+        TTF_SizeUTF8(face, utf8.c_str(), &w, nullptr);
         return w;
     }
 
-    int textHeight(const FontSpec& spec) override { return TTF_FontHeight(font(spec)); }
+    int textHeight(const FontSpec& spec) override {
+        TTF_Font* face = font(spec);
+        return face ? TTF_FontHeight(face) : 0;
+    }
 
   private:
     using Key = std::tuple<std::string, int, bool>;
 
+    // The face for the spec, or none for a family that could not be had: its trouble is
+    // reported once, by the throw, and its texts are left out from then on instead of
+    // stopping every frame that shows one.
     TTF_Font* font(const FontSpec& spec) {
         Key key{spec.family, spec.sizePoints, spec.bold};
         if (auto found = FFonts.find(key); found != FFonts.end())
             return found->second.get();
+        if (FMissingFamilies.contains(spec.family))
+            return nullptr;
+        try {
+            return open(spec, std::move(key));
+        } catch (const FontError&) {
+            FMissingFamilies.insert(spec.family);
+            throw;
+        }
+    }
 
+    TTF_Font* open(const FontSpec& spec, Key key) {
         if (!FResolver)
             FResolver.emplace(); // loading the font configuration takes a while; only when needed
         const FontFace face = FResolver->resolve(spec.family, spec.bold);
@@ -114,12 +136,13 @@ class TtfTextRenderer : public TextRenderer {
 
     std::optional<FontResolver> FResolver;
     std::map<Key, std::unique_ptr<TTF_Font, FontCloser>> FFonts;
+    std::set<std::string> FMissingFamilies;
 };
 
 } // namespace
 
-std::unique_ptr<TextRenderer> createTtfTextRenderer() {
-    return std::make_unique<TtfTextRenderer>();
+std::unique_ptr<TextRenderer> createTtfTextRenderer(std::optional<FontResolver> resolver) {
+    return std::make_unique<TtfTextRenderer>(std::move(resolver));
 }
 
 } // namespace platform

@@ -5,6 +5,7 @@
 # Settings (set before sourcing or before the call that uses them):
 #   XH_SCREEN      Xvfb screen, default 1024x768x24
 #   XH_CLOSE_TOOL  path of x11_close_request, for xh_close_request
+#   XH_AUDIO_DRIVER  SDL audio driver for the game, default dummy (sound going nowhere)
 #   XH_KEEP=1      keep the scratch folder (logs, screenshots) even when the test passes
 
 XH_SCREEN=${XH_SCREEN:-1024x768x24}
@@ -104,7 +105,7 @@ xh_start_game() {
     XH_WINDOW=""
     (
         cd "$(dirname "$binary")" || exit
-        export SDL_AUDIODRIVER=dummy
+        export SDL_AUDIODRIVER=${XH_AUDIO_DRIVER:-dummy}
         # The X server's GL driver is unloaded before a sanitized build's leak check and leaves
         # allocations behind that cannot be told apart from real leaks.
         export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"

@@ -125,4 +125,19 @@ TEST_F(TtfTextRendererTest, TextIsUtf8AndEmptyTextDrawsNothing) {
     EXPECT_TRUE(picture.guardsIntact());
 }
 
+// On a machine without the family the trouble is told once; the game's texts are then left out
+// instead of stopping every frame.
+TEST(TtfTextRenderer, AMissingFamilyIsReportedOnceAndItsTextsLeftOut) {
+    const auto text = platform::createTtfTextRenderer(platform::FontResolver::withoutFonts());
+    const FontSpec arial{"Arial", 12, false};
+    Picture picture(60, 30);
+    EXPECT_THROW(text->draw(picture.view, arial, 0xFFFFFF, 0, 0, "Hi"), platform::FontError);
+    for (const FontSpec& spec : {arial, FontSpec{"Arial", 20, true}}) {
+        EXPECT_NO_THROW(text->draw(picture.view, spec, 0xFFFFFF, 0, 0, "Hi"));
+        EXPECT_EQ(text->textWidth(spec, "Hi"), 0);
+        EXPECT_EQ(text->textHeight(spec), 0);
+    }
+    EXPECT_EQ(picture.countLit(), 0);
+}
+
 } // namespace

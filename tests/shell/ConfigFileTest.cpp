@@ -1,5 +1,6 @@
 #include "shell/ConfigFile.h"
 #include "platform/files/AtomicFile.h"
+#include "platform/testing/FileSizeLimit.h"
 
 #include <gtest/gtest.h>
 
@@ -360,6 +361,20 @@ TEST_F(ConfigFileDisk, ASaveInterruptedBeforeTheRenameLeavesTheOldFileWhole) {
     };
     EXPECT_THROW(platform::replaceFileContents(Path, newBytes, cutOff), std::runtime_error);
     EXPECT_EQ(beside, DefaultFile());
+    EXPECT_EQ(ReadBytes(Path), PatternFile());
+    EXPECT_EQ(FolderContents(), std::vector<std::string>{"Config.cfg"});
+}
+
+TEST_F(ConfigFileDisk, ADiskThatFillsUpDuringASaveLeavesTheOldFileWhole) {
+    WriteBytes(Path, PatternFile());
+    try {
+        const platform::testing::FileSizeLimit fullAfter(100);
+        WriteConfigFile(Path, Defaults());
+        ADD_FAILURE() << "saved past a full disk";
+    } catch (const EConfigSave& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "Cannot save settings to \"" + Path + "\": File too large");
+    }
     EXPECT_EQ(ReadBytes(Path), PatternFile());
     EXPECT_EQ(FolderContents(), std::vector<std::string>{"Config.cfg"});
 }

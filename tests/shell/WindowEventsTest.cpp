@@ -208,6 +208,18 @@ TEST(WindowEvents, MaximiseGoesFullScreenAndTheSwitchIsSaved) {
     EXPECT_EQ(game.RunFrames(2), 2);
 }
 
+TEST(WindowEvents, ADisplayThatRefusesFullScreenKeepsTheWindowAndSaysSo) {
+    TGameDriver game;
+    game.Platform.setFullScreenRefused(true);
+    SendCommand(game, platform::SC_MAXIMIZE);
+    EXPECT_FALSE(game.Platform.fullScreen());
+    ASSERT_EQ(game.Platform.messageBoxes().size(), 1u);
+    EXPECT_EQ(game.Platform.messageBoxes()[0].second, FullScreenRefusedText);
+    EXPECT_EQ(G.Config.Windowed, 1);
+    EXPECT_EQ(LoadFileBytes(game.Folder + "Config.cfg")[2], 1);
+    EXPECT_EQ(game.RunFrames(2), 2);
+}
+
 TEST(WindowEvents, AFailedSaveOnTheDisplaySwitchIsReportedAndFramesGoOn) {
     TGameDriver game;
     // A folder where the settings file should be cannot be replaced by a file.
