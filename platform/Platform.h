@@ -5,6 +5,7 @@
 #include "Http.h"
 #include "Music.h"
 #include "Pixels.h"
+#include "files/GameFolders.h"
 
 #include <cstdint>
 #include <stdexcept>
@@ -130,8 +131,8 @@ class Shell {
     virtual void messageBox(const std::string& caption, const std::string& text) = 0;
     // Opens a web address or a file with the desktop's default handler; false when none ran.
     virtual bool openExternal(const std::string& target) = 0;
-    // Full path of the running program.
-    virtual std::string executablePath() = 0;
+    // Where the running program finds its data and keeps its settings (files/GameFolders.h).
+    virtual GameFolders gameFolders() = 0;
 };
 
 // Everything at once, as the program's entry hands it to the game.

@@ -51,8 +51,10 @@ TForm1::~TForm1() {
 }
 
 void TForm1::FormCreate() {
-    const std::string exe = Platform.executablePath();
-    G.AppDir = exe.substr(0, exe.find_last_of('/') + 1);
+    const platform::GameFolders folders = Platform.gameFolders();
+    G.AppDir = folders.data;
+    G.SettingsDir = folders.settings;
+    G.SettingsBeforeDir = folders.settingsBefore;
     G.SetNewGameTuning();
     LoadConfig();
     // The game always opens in a window, whatever the file said.

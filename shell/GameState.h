@@ -21,7 +21,9 @@ extern TForm1* Form1;
 // The state every screen, handler and sprite shares. One instance, G; `G = TGameState{}` puts
 // it back to what a fresh start has before the window's creation runs.
 struct TGameState {
-    std::string AppDir;
+    std::string AppDir;      // the pictures, sounds and tunes
+    std::string SettingsDir; // the settings file, beside the program unless it cannot be there
+    std::string SettingsBeforeDir; // read while SettingsDir holds no settings yet; may be empty
     std::string CurrentScreen;
     uint8_t FrameCounter = 0;
     uint8_t MenuIndex = 0;

@@ -102,15 +102,19 @@ std::error_code syncFolder(const std::string& folder) {
 
 } // namespace
 
-std::error_code replaceProblem(const std::string& path) {
-    const std::string folder = folderOf(path);
+std::error_code folderWriteProblem(const std::string& folder) {
     struct stat info {};
     if (stat(folder.c_str(), &info) != 0)
         return lastError();
     if (!S_ISDIR(info.st_mode))
         return std::make_error_code(std::errc::not_a_directory);
-    if (const auto refusal = writeRefusal(folder, info, W_OK | X_OK))
+    return writeRefusal(folder, info, W_OK | X_OK);
+}
+
+std::error_code replaceProblem(const std::string& path) {
+    if (const auto refusal = folderWriteProblem(folderOf(path)))
         return refusal;
+    struct stat info {};
     if (stat(path.c_str(), &info) != 0)
         return errno == ENOENT ? std::error_code{} : lastError();
     if (S_ISDIR(info.st_mode))

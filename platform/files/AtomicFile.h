@@ -12,6 +12,8 @@ namespace platform {
 // read-only when the system refuses writing to it or when none of its write permission bits is
 // set; the second holds for every user, the superuser too, as a read-only mark should.
 std::error_code replaceProblem(const std::string& path);
+// Why no file in the folder could be replaced now, or no error, judged as above.
+std::error_code folderWriteProblem(const std::string& folder);
 
 // Puts the bytes in the file's place so that at every moment the file holds either its old or
 // its new contents in full: they go to a new file beside it, reach the disk, and only then is

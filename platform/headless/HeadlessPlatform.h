@@ -89,7 +89,8 @@ class HeadlessPlatform : public Platform {
     // Shell
     void messageBox(const std::string& caption, const std::string& text) override;
     bool openExternal(const std::string& target) override;
-    std::string executablePath() override { return FExecutablePath; }
+    // Found beside the program path given, by the same rules as for the real program.
+    GameFolders gameFolders() override { return findGameFolders(FExecutablePath); }
     // AudioDevice: nothing plays by itself; a test pulls what the device would play.
     bool openAudio(int rate, AudioSource& source) override;
     void closeAudio() override;

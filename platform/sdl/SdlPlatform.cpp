@@ -180,10 +180,11 @@ class SdlPlatform : public Platform {
 
     bool openExternal(const std::string& target) override { return FOpener.open(target); }
 
-    std::string executablePath() override {
+    GameFolders gameFolders() override {
         char path[PATH_MAX];
         const ssize_t length = readlink("/proc/self/exe", path, sizeof path);
-        return length > 0 ? std::string(path, static_cast<size_t>(length)) : std::string();
+        return findGameFolders(length > 0 ? std::string(path, static_cast<size_t>(length))
+                                          : std::string());
     }
 
     // AudioDevice

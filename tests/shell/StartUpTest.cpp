@@ -1,11 +1,14 @@
 #include "shell/ConfigFile.h"
 #include "shell/GameState.h"
+#include "shell/Settings.h"
 #include "sprites/archive/ArchiveFile.h"
 #include "tests/support/GameDriver.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 namespace {
 
@@ -64,6 +67,45 @@ TEST(StartUp, SettingsThatCannotBeSavedAreReadAndTheMenuStillStarts) {
     ASSERT_EQ(game.Platform.messageBoxes().size(), 1u);
     EXPECT_NE(game.Platform.messageBoxes()[0].second.find("Config.cfg"), std::string::npos);
     EXPECT_EQ(G.CurrentScreen, "Menu");
+}
+
+// A game on a read-only disk starts from the settings beside it and from then on keeps them in
+// the player's own data folder, which it makes; the file beside the program stays as it was.
+TEST(StartUp, AGameInAReadOnlyFolderKeepsItsSettingsInThePlayersFolder) {
+    TGameFolder folder, playerData;
+    TConfig saved = Defaults();
+    saved.PlayerName.Assign("Wolfhound");
+    const auto bytes = EncodeConfig(saved);
+    SaveFileBytes(folder.Path + "Config.cfg", bytes);
+    const auto readOnly = std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec;
+    std::filesystem::permissions(folder.Path, readOnly);
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    const std::optional<std::string> oldDataHome =
+        dataHome ? std::optional<std::string>(dataHome) : std::nullopt;
+    setenv("XDG_DATA_HOME", (playerData.Path + "share").c_str(), 1);
+    const std::string kept = playerData.Path + "share/brontovar/Config.cfg";
+    {
+        TGameDriver game(1, folder.Path);
+        EXPECT_EQ(G.AppDir, folder.Path);
+        EXPECT_EQ(G.Config.PlayerName.Str(), "Wolfhound");
+        EXPECT_TRUE(game.Platform.messageBoxes().empty());
+        G.Config.Music = 0;
+        EXPECT_TRUE(SaveConfig());
+        saved.Music = 0;
+        const auto expected = EncodeConfig(saved);
+        EXPECT_EQ(LoadFileBytes(kept), std::vector<uint8_t>(expected.begin(), expected.end()));
+    }
+    {
+        TGameDriver game(1, folder.Path); // the player's file comes first now
+        EXPECT_EQ(G.Config.Music, 0);
+    }
+    EXPECT_EQ(LoadFileBytes(folder.Path + "Config.cfg"),
+              std::vector<uint8_t>(bytes.begin(), bytes.end()));
+    if (oldDataHome)
+        setenv("XDG_DATA_HOME", oldDataHome->c_str(), 1);
+    else
+        unsetenv("XDG_DATA_HOME");
+    std::filesystem::permissions(folder.Path, std::filesystem::perms::owner_all);
 }
 
 TEST(StartUp, AMissingOrDamagedPictureArchiveIsReportedAndACloseEndsTheProgram) {
