@@ -4,6 +4,7 @@
 #include "FullScreenSwitch.h"
 #include "SdlEventTranslator.h"
 #include "SdlPads.h"
+#include "WindowIcon.h"
 
 #include "platform/InputRules.h"
 
@@ -67,6 +68,7 @@ class SdlPlatform : public Platform {
                                    width, height, SDL_WINDOW_SHOWN);
         if (!FWindow)
             fail("The window could not be created");
+        setWindowIcon(FWindow);
         FRenderer =
             SDL_CreateRenderer(FWindow, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         if (!FRenderer)
