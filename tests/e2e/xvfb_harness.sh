@@ -7,6 +7,7 @@
 #   XH_CLOSE_TOOL  path of x11_close_request, for xh_close_request
 #   XH_AUDIO_DRIVER  SDL audio driver for the game, default dummy (sound going nowhere)
 #   XH_KEEP=1      keep the scratch folder (logs, screenshots) even when the test passes
+#   XH_GAME_CWD    the folder the game is started in, by default the program's own
 
 XH_SCREEN=${XH_SCREEN:-1024x768x24}
 XH_CLOSE_TOOL=${XH_CLOSE_TOOL:-x11_close_request}
@@ -95,7 +96,8 @@ xh_proc_fields() {
     echo "${stat##*) }"
 }
 
-# Starts the game from its own folder, as a player would, with sound going nowhere.
+# Starts the game from its own folder (or XH_GAME_CWD), as a player would, with sound going
+# nowhere.
 xh_start_game() {
     local binary=$1
     shift
@@ -104,7 +106,7 @@ xh_start_game() {
     XH_GAME_STATUS=""
     XH_WINDOW=""
     (
-        cd "$(dirname "$binary")" || exit
+        cd "${XH_GAME_CWD:-$(dirname "$binary")}" || exit
         export SDL_AUDIODRIVER=${XH_AUDIO_DRIVER:-dummy}
         # The X server's GL driver is unloaded before a sanitized build's leak check and leaves
         # allocations behind that cannot be told apart from real leaks.
