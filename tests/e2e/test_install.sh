@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The game as a packager ships it: installed with `cmake --install` into a staging folder, and
 # unpacked from the Debian package `cpack` makes. Each copy is made read-only and started from
-# another folder by a player whose data folder is fresh: it finds its data, shows the menu and its
-# icon, keeps the settings in the player's data folder and nowhere else, and reads them back on
-# its next start.
+# another folder by a player whose data folder is fresh: its menu entry names the installed
+# program and icon, it finds its data, shows the menu and its icon, keeps the settings in the
+# player's data folder and nowhere else, and reads them back on its next start.
 # Usage: test_install.sh BUILD_FOLDER CPACK_PROGRAM
 set -euo pipefail
 
@@ -25,6 +25,16 @@ play_installed() {
     export HOME=$player/home XDG_DATA_HOME=$player/home/data
     XH_GAME_CWD=$player/elsewhere
     local settings=$XDG_DATA_HOME/brontovar/Config.cfg
+
+    # The menu entry starts the installed program, shown with the installed icon.
+    local entries=("$root"/usr/share/applications/*.desktop) program icon
+    program=$(sed -n 's/^Exec=//p' "${entries[0]}")
+    icon=$(sed -n 's/^Icon=//p' "${entries[0]}")
+    [[ ${#entries[@]} == 1 && -x $root/usr/games/$program ]] ||
+        xh_fail "$name: the menu entry starts '$program', which is not installed"
+    [[ -f $root/usr/share/icons/hicolor/scalable/apps/$icon.svg &&
+        -f $root/usr/share/icons/hicolor/48x48/apps/$icon.png ]] ||
+        xh_fail "$name: the menu entry's icon '$icon' is not installed"
 
     xh_log "$name: first start"
     xh_start_game "$root/usr/games/brontovar"
