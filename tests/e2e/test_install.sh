@@ -4,11 +4,12 @@
 # another folder by a player whose data folder is fresh: its menu entry names the installed
 # program and icon, it finds its data, shows the menu and its icon, keeps the settings in the
 # player's data folder and nowhere else, and reads them back on its next start.
-# Usage: test_install.sh BUILD_FOLDER CPACK_PROGRAM
+# Usage: test_install.sh BUILD_FOLDER CPACK_PROGRAM PROGRAM_FOLDER (under the prefix)
 set -euo pipefail
 
-build=${1:?usage: $0 BUILD_FOLDER CPACK_PROGRAM}
-cpack=${2:?usage: $0 BUILD_FOLDER CPACK_PROGRAM}
+build=${1:?usage: $0 BUILD_FOLDER CPACK_PROGRAM PROGRAM_FOLDER}
+cpack=${2:?usage: $0 BUILD_FOLDER CPACK_PROGRAM PROGRAM_FOLDER}
+bindir=${3:?usage: $0 BUILD_FOLDER CPACK_PROGRAM PROGRAM_FOLDER}
 # shellcheck source=xvfb_harness.sh
 source "$(dirname "$0")/xvfb_harness.sh"
 
@@ -30,14 +31,14 @@ play_installed() {
     local entries=("$root"/usr/share/applications/*.desktop) program icon
     program=$(sed -n 's/^Exec=//p' "${entries[0]}")
     icon=$(sed -n 's/^Icon=//p' "${entries[0]}")
-    [[ ${#entries[@]} == 1 && -x $root/usr/games/$program ]] ||
+    [[ ${#entries[@]} == 1 && -x $root/usr/$bindir/$program ]] ||
         xh_fail "$name: the menu entry starts '$program', which is not installed"
     [[ -f $root/usr/share/icons/hicolor/scalable/apps/$icon.svg &&
         -f $root/usr/share/icons/hicolor/48x48/apps/$icon.png ]] ||
         xh_fail "$name: the menu entry's icon '$icon' is not installed"
 
     xh_log "$name: first start"
-    xh_start_game "$root/usr/games/brontovar"
+    xh_start_game "$root/usr/$bindir/brontovar"
     xh_wait_window Brontovar
     xh_focus
     xh_wait_drawn
@@ -47,7 +48,9 @@ play_installed() {
     local lit
     lit=$(xh_count_colour "$XH_WORK/menu.$name.png" 260 165 280 30 "$orange")
     ((lit > 2000)) || xh_fail "$name: no menu with its first button lit ($lit orange pixels)"
-    xprop -id "$XH_WINDOW" _NET_WM_ICON | grep -q 'Icon (' || xh_fail "$name: the window has no icon"
+    # Read whole first: grep -q leaving early would cut xprop off and fail the pipe.
+    [[ $(xprop -id "$XH_WINDOW" _NET_WM_ICON) == *"Icon ("* ]] ||
+        xh_fail "$name: the window has no icon"
     [[ -f $settings && $(settings_head "$settings") == 01010100 ]] ||
         xh_fail "$name: the first start left no default settings in $settings"
 
@@ -68,7 +71,7 @@ play_installed() {
 
     # Had the file not been read, the defaults would be written over it at once.
     xh_log "$name: second start"
-    xh_start_game "$root/usr/games/brontovar"
+    xh_start_game "$root/usr/$bindir/brontovar"
     xh_wait_window Brontovar
     xh_wait_drawn
     sleep 0.5
