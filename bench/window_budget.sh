@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# The game in a real window on a private X server, next to bare_present showing one picture at the
+# same rate through the same platform: the CPU of the idle main menu (with its tune and without)
+# and of a running battle, and the peak memory of a long battle. Run it on the build `make play`
+# makes:
+#   bench/window_budget.sh build/game/brontovar build/bench/bare_present [SECONDS] [BATTLE_SECONDS]
+# CPU is measured over SECONDS (10), the battle lasts BATTLE_SECONDS (180) of held keys.
+set -euo pipefail
+
+usage="usage: $0 GAME_PROGRAM BARE_PRESENT_PROGRAM [SECONDS] [BATTLE_SECONDS]"
+game=$(realpath "${1:?$usage}")
+bare=$(realpath "${2:?$usage}")
+seconds=${3:-10}
+battleSeconds=${4:-180}
+# shellcheck source=../tests/e2e/xvfb_harness.sh
+source "$(dirname "$0")/../tests/e2e/xvfb_harness.sh"
+
+xh_init
+xh_start_xvfb
+
+# The most memory the running program has held in RAM so far, in kB.
+peak_kb() { awk '/^VmHWM:/ { print $2 }' "/proc/$XH_GAME_PID/status"; }
+
+start() {
+    xh_start_game "$2"
+    xh_wait_window "$1"
+    xh_focus
+    sleep 2 # past start-up
+}
+
+# The figures of the last measurement: CPU in % of one core, peak memory in kB.
+cpu=""
+peak=""
+
+# The program showing its first screen.
+idle() {
+    start "$@"
+    cpu=$(xh_cpu_percent "$seconds")
+    peak=$(peak_kb)
+    xh_stop_game
+}
+
+# Drives left and right with the gun firing, and presses Enter now and then, which in a battle
+# does nothing and after one starts the next from the main menu. Ends by itself with the X server.
+drive() {
+    while xdotool keydown h keydown a && sleep 1.3 && xdotool keyup a keydown d && sleep 1.3 &&
+        xdotool keyup d key Return; do :; done
+}
+
+# A battle: the CPU over its first SECONDS, the peak at its end. Its last picture is kept as
+# battle-end.png with XH_KEEP=1.
+battle() {
+    start Brontovar "$1"
+    xh_click 400 185 # START GAME
+    sleep 2
+    drive >/dev/null 2>&1 &
+    local driver=$!
+    cpu=$(xh_cpu_percent "$seconds")
+    sleep $((battleSeconds > seconds ? battleSeconds - seconds : 0))
+    xh_screenshot "$XH_WORK/battle-end.png"
+    peak=$(peak_kb)
+    kill "$driver"
+    wait "$driver" 2>/dev/null || true
+    xh_stop_game
+}
+
+copy=$(xh_game_copy "$game")
+idle "Brontovar bare" "$bare"
+reference=$cpu referencePeak=$peak
+idle Brontovar "$copy"
+menu=$cpu menuPeak=$peak
+battle "$copy"
+fight=$cpu fightPeak=$peak
+# The same menu without its tune: the settings' first byte is the music switch.
+printf '\0' | dd of="$(dirname "$copy")/Config.cfg" bs=1 seek=0 count=1 conv=notrunc status=none
+idle Brontovar "$copy"
+quiet=$cpu
+awk -v r="$reference" -v m="$menu" -v q="$quiet" -v b="$fight" -v rp="$referencePeak" \
+    -v mp="$menuPeak" -v bp="$fightPeak" -v s="$battleSeconds" 'BEGIN {
+    printf "CPU, %% of a core: bare present %.1f, idle menu %.1f (%.1f without music), battle %.1f\n", r, m, q, b
+    printf "  idle menu / bare present %.2f (%.2f without music)\n", m / r, q / r
+    printf "peak memory: bare present %.1f MB, idle menu %.1f MB, battle of %d s %.1f MB\n", rp / 1024, mp / 1024, s, bp / 1024
+    printf "  battle above bare present %.1f MB\n", (bp - rp) / 1024 }'
