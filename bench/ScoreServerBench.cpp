@@ -172,8 +172,8 @@ void ServiceTakesResult(benchmark::State& state) {
     state.SetItemsProcessed(2 * state.iterations());
 }
 
-// The reference: the same clients against a server that only answers "OK", sending its replies as
-// the score server does, and sending them at once.
+// The reference: the same clients against a server that only answers "OK", sending its replies at
+// once as the score server does, and holding small replies back as sockets do by default.
 void PlainOk(benchmark::State& state, bool noDelay) {
     if (state.thread_index() == 0)
         PlainServer = std::make_unique<platform::PlainHttpServer>(noDelay);
@@ -184,8 +184,8 @@ void PlainOk(benchmark::State& state, bool noDelay) {
 
 } // namespace
 
-BENCHMARK_CAPTURE(PlainOk, as_score_server, false)->Threads(ClientThreads)->UseRealTime();
-BENCHMARK_CAPTURE(PlainOk, no_delay, true)->Threads(ClientThreads)->UseRealTime();
+BENCHMARK_CAPTURE(PlainOk, held_replies, false)->Threads(ClientThreads)->UseRealTime();
+BENCHMARK_CAPTURE(PlainOk, at_once, true)->Threads(ClientThreads)->UseRealTime();
 BENCHMARK(WorldTablePage)->Threads(ClientThreads)->UseRealTime();
 BENCHMARK(TokenRequest)->Threads(ClientThreads)->UseRealTime();
 BENCHMARK(Submission)->Threads(ClientThreads)->UseRealTime();

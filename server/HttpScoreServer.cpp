@@ -82,6 +82,9 @@ HttpScoreServer::HttpScoreServer(ScoreService& Service, Clock Now, std::ostream&
             http.Server.stop();
         return new httplib::ThreadPool(CPPHTTPLIB_THREAD_POOL_COUNT);
     };
+    // Small replies go out at once: otherwise the second request on a kept-alive connection,
+    // the game's result after its token, waits for the peer's delayed acknowledgement (~40 ms).
+    http.Server.set_tcp_nodelay(true);
     // Requests httplib refuses itself (other methods, broken request lines) still say why.
     http.Server.set_error_handler([](const httplib::Request&, httplib::Response& response) {
         if (response.body.empty())
