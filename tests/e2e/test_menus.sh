@@ -16,14 +16,7 @@ game=$(xh_game_copy "$source_game")
 folder=$(dirname "$game")
 settings=$folder/Config.cfg
 
-# A stand-in for the desktop's opener, first on the path, that notes what it was given.
-mkdir -p "$XH_WORK/bin"
-cat >"$XH_WORK/bin/xdg-open" <<OPENER
-#!/bin/sh
-printf '%s\n' "\$@" >>"$XH_WORK/opened"
-OPENER
-chmod +x "$XH_WORK/bin/xdg-open"
-export PATH="$XH_WORK/bin:$PATH"
+xh_opener_stand_in
 echo "[InternetShortcut]" >"$folder/play.url"
 
 xh_start_game "$game"

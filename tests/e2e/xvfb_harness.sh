@@ -45,9 +45,22 @@ xh_init() {
     trap 'exit 143' TERM
 }
 
+XH_ALSO_STOP=() # processes a test started beside the game, stopped with it
+
+# Stops PID along with everything else when the test's shell exits.
+xh_also_stop() { XH_ALSO_STOP+=("$1"); }
+
 xh_cleanup() {
-    local status=$?
+    local status=$? pid
+    if ((status != 0)) && [[ -n ${DISPLAY:-} && -n $XH_XVFB_PID ]]; then
+        # What the whole screen showed, message boxes included.
+        import -window root "$XH_WORK/failure-screen.png" 2>/dev/null || true
+        xwininfo -root -tree >"$XH_WORK/failure-windows.txt" 2>/dev/null || true
+    fi
     xh_stop_game
+    for pid in "${XH_ALSO_STOP[@]}"; do
+        kill -TERM "$pid" 2>/dev/null || true
+    done
     if [[ -n $XH_XVFB_PID ]]; then
         kill -TERM "$XH_XVFB_PID" 2>/dev/null || true
         wait "$XH_XVFB_PID" 2>/dev/null || true
@@ -180,6 +193,18 @@ xh_game_copy() {
     cp "$binary" "$folder/"
     cp -r "$(dirname "$binary")/Data" "$(dirname "$binary")/Sound" "$folder/"
     echo "$folder/$(basename "$binary")"
+}
+
+# A stand-in for the desktop's opener, first on the path, that notes what it was given in
+# $XH_WORK/opened.
+xh_opener_stand_in() {
+    mkdir -p "$XH_WORK/bin"
+    cat >"$XH_WORK/bin/xdg-open" <<OPENER
+#!/bin/sh
+printf '%s\n' "\$@" >>"$XH_WORK/opened"
+OPENER
+    chmod +x "$XH_WORK/bin/xdg-open"
+    export PATH="$XH_WORK/bin:$PATH"
 }
 
 # Keys by X keysym name (Return, Escape, a, F2, ...), to the focused window.
