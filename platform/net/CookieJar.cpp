@@ -83,7 +83,28 @@ std::optional<std::chrono::seconds> ReadMaxAge(std::string_view text) {
     return age;
 }
 
+// Word in lower case.
+bool StartsWithWord(std::string_view line, std::string_view word) {
+    if (line.size() < word.size())
+        return false;
+    for (std::size_t i = 0; i < word.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(line[i])) != word[i])
+            return false;
+    return true;
+}
+
 } // namespace
+
+std::optional<std::string_view> setCookieValue(std::string_view headerLine) {
+    // "Set-Cookie2" is not a "Set-Cookie:" line; nobody has used it for years.
+    constexpr std::string_view SetCookie = "set-cookie:";
+    if (!StartsWithWord(headerLine, SetCookie))
+        return std::nullopt;
+    headerLine.remove_prefix(SetCookie.size());
+    while (!headerLine.empty() && (headerLine.back() == '\r' || headerLine.back() == '\n'))
+        headerLine.remove_suffix(1);
+    return headerLine;
+}
 
 void CookieJar::take(std::string_view setCookie, std::string_view host,
                      std::string_view requestTarget, Clock::time_point now) {

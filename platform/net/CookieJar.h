@@ -48,4 +48,7 @@ class CookieJar {
     uint64_t FCreated = 0;
 };
 
+// The value of a reply's header line, without its line end, when the line is a Set-Cookie line.
+std::optional<std::string_view> setCookieValue(std::string_view headerLine);
+
 } // namespace platform

@@ -1,33 +1,16 @@
 #include "CurlHttpClient.h"
 
+#include "CookieDate.h"
 #include "CookieJar.h"
 #include "RequestHead.h"
 
 #include <curl/curl.h>
 
-#include <cctype>
-#include <ctime>
 #include <string_view>
 
 namespace platform {
 
 namespace {
-
-std::optional<CookieJar::Clock::time_point> ReadCookieDate(const std::string& date) {
-    const time_t seconds = curl_getdate(date.c_str(), nullptr);
-    if (seconds == -1)
-        return std::nullopt;
-    return CookieJar::Clock::from_time_t(seconds);
-}
-
-bool StartsWithWord(std::string_view line, std::string_view word) {
-    if (line.size() < word.size())
-        return false;
-    for (std::size_t i = 0; i < word.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(line[i])) != word[i])
-            return false;
-    return true;
-}
 
 class HeaderList {
   public:
@@ -49,7 +32,7 @@ class HeaderList {
 // writes its Cookie line ahead of the headers we add, and the line must come last.
 class CurlHttpClient final : public HttpClient {
   public:
-    explicit CurlHttpClient(const HttpLimits& limits) : FLimits(limits), FCookies(ReadCookieDate) {
+    explicit CurlHttpClient(const HttpLimits& limits) : FLimits(limits), FCookies(readCookieDate) {
         if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK)
             throw HttpError("The network library could not start");
         FCurl = curl_easy_init();
@@ -147,15 +130,10 @@ class CurlHttpClient final : public HttpClient {
     static size_t onHeader(char* data, size_t size, size_t count, void* self) {
         auto& client = *static_cast<CurlHttpClient*>(self);
         const size_t bytes = size * count;
-        std::string_view line(data, bytes);
-        // "Set-Cookie2" is not a "Set-Cookie:" line; nobody has used it for years.
-        constexpr std::string_view SetCookie = "set-cookie:";
-        if (StartsWithWord(line, SetCookie)) {
-            line.remove_prefix(SetCookie.size());
-            while (!line.empty() && (line.back() == '\r' || line.back() == '\n'))
-                line.remove_suffix(1);
+        if (const auto setCookie = setCookieValue({data, bytes})) {
             try {
-                client.FCookies.take(line, client.FHost, client.FTarget, CookieJar::Clock::now());
+                client.FCookies.take(*setCookie, client.FHost, client.FTarget,
+                                     CookieJar::Clock::now());
             } catch (...) {
                 return 0;
             }
