@@ -1,4 +1,5 @@
 #include "platform/net/CookieJar.h"
+#include "platform/net/CookieDate.h"
 
 #include <gtest/gtest.h>
 
@@ -111,6 +112,21 @@ TEST(CookieJar, ForgetsCookiesWhenTheyExpireAndTheOldestPastItsCapacity) {
     EXPECT_EQ(header.find("c0="), std::string::npos);
     EXPECT_NE(header.find("c1="), std::string::npos);
     EXPECT_NE(header.find("c" + std::to_string(CookieJar::MaxCookies) + "="), std::string::npos);
+}
+
+// libcurl reads the dates; what the jar makes of them is ours. Years past 2262 are beyond the
+// clock, and a cookie kept "for ever" with one was once taken for long expired.
+TEST(CookieDate, ReadsSetCookieDatesAndKeepsFarOnesForEver) {
+    using platform::readCookieDate;
+    EXPECT_EQ(readCookieDate("Wed, 21 Oct 2015 07:28:00 GMT"), Clock::from_time_t(1'445'412'480));
+    EXPECT_EQ(readCookieDate("no date"), std::nullopt);
+    for (const char* far : {"Fri, 31 Dec 9999 23:59:59 GMT", "Wed, 21 Oct 4198 07:28:00 GMT"}) {
+        CookieJar jar(readCookieDate);
+        jar.take(std::string("sid=1; Expires=") + far, "scores.example", "/", Now);
+        EXPECT_EQ(jar.cookieHeader("scores.example", "/", Now + std::chrono::hours(24 * 365 * 200)),
+                  "sid=1")
+            << far;
+    }
 }
 
 } // namespace
