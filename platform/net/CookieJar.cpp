@@ -31,6 +31,11 @@ bool SameWord(std::string_view a, std::string_view b) {
     return Lower(a) == Lower(b);
 }
 
+bool IsControl(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return (byte < 0x20 && c != '\t') || byte == 0x7F;
+}
+
 bool IsNumericAddress(std::string_view host) {
     return std::all_of(host.begin(), host.end(),
                        [](char c) { return c == '.' || (c >= '0' && c <= '9'); });
@@ -108,6 +113,10 @@ std::optional<std::string_view> setCookieValue(std::string_view headerLine) {
 
 void CookieJar::take(std::string_view setCookie, std::string_view host,
                      std::string_view requestTarget, Clock::time_point now) {
+    // Sent back, a control byte would end our Cookie line early or start another header; browsers
+    // drop such a cookie whole, and so do we.
+    if (std::any_of(setCookie.begin(), setCookie.end(), IsControl))
+        return;
     const auto firstSemicolon = setCookie.find(';');
     const std::string_view pair = setCookie.substr(0, firstSemicolon);
     const auto equals = pair.find('=');

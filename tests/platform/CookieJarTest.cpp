@@ -10,6 +10,7 @@ namespace {
 
 using platform::CookieJar;
 using Clock = CookieJar::Clock;
+using namespace std::string_literals;
 
 const Clock::time_point Now = Clock::from_time_t(1'700'000'000);
 
@@ -88,6 +89,13 @@ TEST(CookieJar, KeepsWhatServersSetAndSendsItWhereItBelongs) {
           {"elsewhere.example", "/", ""},
           {"127.0.0.1", "/", ""}}},
         {"an empty value is a value", {{"a=; Path=/"}}, {{"scores.example", "/", "a="}}},
+        {"control bytes, which would break or add lines in our request, lose the whole cookie",
+         {{"a=1; Path=/"},
+          {"a=2\rX-Evil: 1; Path=/"},
+          {"b=2; Path=/\0"s},
+          {"c=\x7F; Path=/"},
+          {"t=\t1\t2; Path=/"}},
+         {{"scores.example", "/", "a=1; t=1\t2"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
