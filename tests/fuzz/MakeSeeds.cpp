@@ -1,4 +1,7 @@
-// Writes a seed corpus for each archive fuzz target into the folder given.
+// Writes a seed corpus for each fuzz target into the folder given, one folder per target.
+#include "online/ScorePayload.h"
+#include "server/Token.h"
+#include "shell/ConfigFile.h"
 #include "sprites/archive/ArchiveFile.h"
 #include "sprites/archive/PictureArchive.h"
 #include "sprites/archive/PictureData.h"
@@ -82,22 +85,53 @@ TObject EveryType() {
     return object;
 }
 
-void Save(const fs::path& file, const std::vector<uint8_t>& bytes) {
+void Save(const fs::path& file, std::span<const uint8_t> bytes) {
     fs::create_directories(file.parent_path());
     SaveFileBytes(file, bytes);
+}
+
+void Save(const fs::path& file, std::string_view text) {
+    Save(file, {reinterpret_cast<const uint8_t*>(text.data()), text.size()});
+}
+
+// A played table with a full-length name and a length byte past the field's end, followed by the
+// score and name the fuzz target enters.
+std::vector<uint8_t> PlayedConfig() {
+    TConfig config;
+    SetDefaultConfig(config);
+    config.PlayerName.Assign("Gunner");
+    InsertHighScore(config, 5000 ^ ScoreMask, "Twelve chars");
+    InsertHighScore(config, 70 ^ ScoreMask, "X");
+    const auto record = EncodeConfig(config);
+    std::vector<uint8_t> bytes(record.begin(), record.end());
+    bytes[40] = 200; // the second entry's length byte
+    bytes.insert(bytes.end(), {0x10, 0x27, 0x00, 0x00, 'N', 'e', 'w'});
+    return bytes;
+}
+
+std::string Submission(std::string_view token) {
+    return ScorePayload::BuildPayload("Ace|name=", 1234, token, "Gunner");
+}
+
+// A submission with "@" where the score service target puts the token it was handed, padded for
+// a token of the length the server hands out.
+std::string SubmissionForService() {
+    const std::string token = NewToken();
+    std::string payload = Submission(token);
+    return payload.replace(payload.find(token), token.size(), "@");
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     if (argc != 2) {
-        std::cerr << "usage: archive_fuzz_seeds OUTDIR\n";
+        std::cerr << "usage: fuzz_seeds OUTDIR\n";
         return 2;
     }
     const fs::path out = argv[1];
-    Save(out / "object_stream" / "pictures", WritePictureArchive(Pictures()));
-    Save(out / "object_stream" / "sounds", WriteWaveArchive(Waves()));
-    Save(out / "object_stream" / "every_type", WriteObjectStream(EveryType()));
+    Save(out / "ObjectStream" / "pictures", WritePictureArchive(Pictures()));
+    Save(out / "ObjectStream" / "sounds", WriteWaveArchive(Waves()));
+    Save(out / "ObjectStream" / "every_type", WriteObjectStream(EveryType()));
 
     int n = 0;
     for (const TDibFixture& f : DibFixtures()) {
@@ -106,11 +140,37 @@ int main(int argc, char** argv) {
         std::vector<uint8_t> data(classTag.size() + f.Dib.size());
         std::copy(f.Dib.begin(), f.Dib.end(),
                   std::copy(classTag.begin(), classTag.end(), data.begin()));
-        Save(out / "picture_data" / ("dib" + std::to_string(n++)), data);
+        Save(out / "PictureData" / ("dib" + std::to_string(n++)), data);
     }
-    Save(out / "picture_data" / "written", EncodePictureData(*Pictures().Items[0].Picture));
+    Save(out / "PictureData" / "written", EncodePictureData(*Pictures().Items[0].Picture));
 
-    Save(out / "wave" / "written", EncodeWave(Wave(), TChunkLayout::AsStored));
-    Save(out / "wave" / "padded", EncodeWave({Wave().Format, {1, 2, 3}}, TChunkLayout::Padded));
+    Save(out / "Wave" / "written", EncodeWave(Wave(), TChunkLayout::AsStored));
+    Save(out / "Wave" / "padded", EncodeWave({Wave().Format, {1, 2, 3}}, TChunkLayout::Padded));
+
+    TConfig fresh;
+    SetDefaultConfig(fresh);
+    Save(out / "ConfigFile" / "fresh", EncodeConfig(fresh));
+    Save(out / "ConfigFile" / "played", PlayedConfig());
+
+    Save(out / "HttpReply" / "token",
+         "scores.example /cgi/version.pl?version&prg=Brontovar\n"
+         "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\n"
+         "Set-Cookie: sid=abc; Path=/; Domain=.example; Max-Age=600; HttpOnly\r\n"
+         "set-cookie: near=1; Expires=Wed, 21 Oct 2099 07:28:00 GMT\r\n"
+         "Set-Cookie: gone=1; Expires=Thu, 01 Jan 1970 00:00:00 GMT; Secure\r\n\r\n"
+         "OK|0.1|Brontovar|300|K7pQ2mZx9LbR4tVw8NcY|");
+    Save(out / "HttpReply" / "address", "\n\r\nhttp://127.0.0.1:8642/\n");
+
+    Save(out / "ScoreQuery" / "version", "version&prg=Brontovar");
+    Save(out / "ScoreQuery" / "table", "prg=Brontovar&show&type=0");
+    Save(out / "ScoreQuery" / "submission",
+         "hs&prg=Brontovar&inf=" + ScorePayload::EncodePayload(Submission("K7pQ2mZx9LbR4tVw8NcY")));
+    Save(out / "ScoreQuery" / "payload", Submission("tok"));
+
+    // Lines of the score service target: a token, a submission with it, the table, a pause.
+    Save(out / "ScoreService" / "session",
+         "\x40version&prg=Brontovar\n\x41" + SubmissionForService() +
+             "\n\x02/cgi/version.pl?prg=Brontovar&show&type=0\n\x03\x10\n\x81" +
+             SubmissionForService() + "\n\x02/\n");
     return 0;
 }

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the archive fuzz targets with clang, seeds them and runs each for SECONDS.
+# Builds the fuzz targets with clang, seeds them and runs each for SECONDS, starting also from the
+# inputs kept in regressions/.
 # usage: run_fuzzers.sh SOURCE_DIR WORK_DIR SEED_MAKER SECONDS WERROR(1|0)
 set -euo pipefail
 src=$1 work=$2 seeds=$3 seconds=$4 werror=$5
@@ -15,14 +16,16 @@ cmake --build "$work/clang" >"$work/build.log" || { cat "$work/build.log"; exit 
 rm -rf "$work/seeds"
 "$seeds" "$work/seeds"
 mkdir -p "$work/artifacts"
-declare -A seedsOf=([ObjectStream]=object_stream [PictureData]=picture_data [Wave]=wave)
-for target in ObjectStream PictureData Wave; do
+for binary in "$work"/clang/Fuzz*; do
+    target=${binary##*/Fuzz}
     corpus="$work/corpus/$target"
-    mkdir -p "$corpus"
+    mkdir -p "$corpus" "$work/seeds/$target"
+    inputs=("$corpus" "$work/seeds/$target")
+    kept="$src/tests/fuzz/regressions/$target"
+    [ ! -d "$kept" ] || inputs+=("$kept")
     log="$work/$target.log"
-    if ! "$work/clang/Fuzz$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-        -artifact_prefix="$work/artifacts/$target-" "$corpus" "$work/seeds/${seedsOf[$target]}" \
-        >"$log" 2>&1; then
+    if ! "$binary" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+        -artifact_prefix="$work/artifacts/$target-" "${inputs[@]}" >"$log" 2>&1; then
         tail -n 60 "$log"
         echo "Fuzz$target failed; the input is in $work/artifacts/"
         exit 1
