@@ -6,8 +6,8 @@ PACKAGES := build-essential cmake ninja-build pkg-config clang clang-format libc
 	libgtest-dev libgmock-dev libbenchmark-dev \
 	libcurl4-openssl-dev libcpp-httplib-dev libsqlite3-dev \
 	fonts-liberation2 fonts-comic-neue \
-	librsvg2-bin xvfb xdotool x11-apps x11-utils imagemagick xdg-utils \
-	dpkg-dev file desktop-file-utils appstream
+	librsvg2-bin xvfb xfonts-base xdotool x11-apps x11-utils imagemagick xdg-utils \
+	dpkg-dev file desktop-file-utils appstream curl python3
 
 BUILD      ?= build
 TEST_BUILD ?= build-test
