@@ -13,6 +13,12 @@ void UsePicture(TImageSpriteEx& Sprite, const char* Name, double X, double Y) {
     Sprite.SetZ(10);
 }
 
+// The banner stays through the name entry that may follow a lost game.
+bool KeepsDieBanner() {
+    const std::string& screen = G.CurrentScreen;
+    return screen == "Game" || screen == "ExitGame?" || screen == "EnterName";
+}
+
 } // namespace
 
 TLifes::TLifes(TSprite* AParent) : TImageSpriteEx(AParent) {
@@ -34,9 +40,16 @@ TScrDie::TScrDie(TSprite* AParent) : TImageSpriteEx(AParent) {
     Visible = false;
 }
 
+// A hidden banner is never rendered, so it looks for the end of its battle as it moves too;
+// otherwise every game left while the vehicle was up would leave one behind for good.
+void TScrDie::Advance(int Tick) {
+    TImageSpriteEx::Advance(Tick);
+    if (!Visible && !KeepsDieBanner())
+        Kill();
+}
+
 void TScrDie::Render() {
-    const std::string& screen = G.CurrentScreen;
-    if (screen != "Game" && screen != "ExitGame?" && screen != "EnterName")
+    if (!KeepsDieBanner())
         Kill();
     if (Engine()->Surface())
         Image->DrawFrame(*Engine()->Surface(), 359, 115, 0);

@@ -13,5 +13,6 @@ class TLifes : public TImageSpriteEx {
 class TScrDie : public TImageSpriteEx {
   public:
     explicit TScrDie(TSprite* AParent);
+    void Advance(int Tick) override;
     void Render() override;
 };

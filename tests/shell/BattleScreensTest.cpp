@@ -1,5 +1,6 @@
 #include "ScreenTexts.h"
 
+#include "input/MenuActions.h"
 #include "shell/ConfigFile.h"
 #include "shell/GameState.h"
 #include "shell/Screens.h"
@@ -116,6 +117,25 @@ TEST(BattleScreens, AnEndedGameGoesBackToTheMenuUnlessItBeatsTheTenthScore) {
             EXPECT_TRUE(Form1->Timer2.Enabled());
             EXPECT_EQ(G.Background->Image->Name(), "FonGame");
         }
+    }
+}
+
+// The banner of a vehicle that was never lost stays hidden, and goes with its battle all the same,
+// straight to the menu or through the name entry.
+TEST(BattleScreens, AGameGivenUpLeavesNoBannerBehind) {
+    for (const int32_t score : {10, 11}) { // the default table ends with 10
+        SCOPED_TRACE(score);
+        TGameDriver game;
+        NewGame();
+        game.RunFor(2100);
+        const TSpriteRef<TScrDie> banner = G.DieBanner;
+        ASSERT_FALSE(banner->Visible);
+        G.Score = score ^ ScoreMask;
+        AbandonGame();
+        if (G.CurrentScreen == "EnterName")
+            EndNameEntry();
+        game.RunFrames(2);
+        EXPECT_FALSE(banner);
     }
 }
 
