@@ -119,6 +119,12 @@ bool HeadlessPlatform::openExternal(const std::string& target) {
     return true;
 }
 
+void HeadlessPlatform::forgetRecords() {
+    FBoxes.clear();
+    FOpened.clear();
+    FScriptedHttp.forgetRequests();
+}
+
 bool HeadlessPlatform::openAudio(int rate, AudioSource& source) {
     if (!FAudioAvailable)
         return false;

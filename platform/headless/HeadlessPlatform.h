@@ -59,6 +59,9 @@ class HeadlessPlatform : public Platform {
     const std::string& title() const { return FTitle; }
     // A display that cannot go full screen when on: the window stays as it is.
     void setFullScreenRefused(bool on) { FRefuseFullScreen = on; }
+    // Lets go of the message boxes, openings and requests noted so far: a run too long to keep
+    // them all reads them now and then, so that they do not pile up.
+    void forgetRecords();
     // A machine without a sound device when off; set before the game opens the device.
     void setAudioAvailable(bool on) { FAudioAvailable = on; }
     bool audioOpen() const { return FAudioSource != nullptr; }

@@ -43,6 +43,7 @@ class ScriptedHttpClient : public HttpClient {
     }
 
     const std::vector<HttpRequest>& requests() const { return FRequests; }
+    void forgetRequests() { FRequests.clear(); }
 
   private:
     struct Answer {
