@@ -210,7 +210,7 @@ if [[ $next == name && -z $reached_table ]]; then
     xh_key Escape
     sleep 0.5
 elif [[ $next == name ]]; then
-    xh_key Escape # CANCEL: one entry is enough
+    xh_click 520 400 # CANCEL: one entry is enough
     sleep 0.5
 elif [[ -z $reached_table ]]; then
     xh_fail "neither game's score reached the table"
