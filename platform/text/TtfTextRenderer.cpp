@@ -103,7 +103,7 @@ class TtfTextRenderer : public TextRenderer {
   private:
     using Key = std::tuple<std::string, int, bool>;
 
-    // The face for the spec, or none for a family that could not be had: its trouble is
+    // The face asked for, or none for a family that could not be had: its trouble is
     // reported once, by the throw, and its texts are left out from then on instead of
     // stopping every frame that shows one.
     TTF_Font* font(const FontSpec& spec) {
