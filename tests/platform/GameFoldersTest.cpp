@@ -1,8 +1,8 @@
 #include "platform/files/GameFolders.h"
+#include "tests/server/TempFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -85,17 +85,8 @@ TEST(GameFolders, TheInstalledDataLiesWhereTheInstallRulesPutIt) {
 
 class GameFoldersDisk : public ::testing::Test {
   protected:
-    GameFoldersDisk() {
-        std::string pattern = fs::temp_directory_path() / "brontovar-folders.XXXXXX";
-        if (!mkdtemp(pattern.data()))
-            std::abort();
-        Root = pattern;
-    }
-    ~GameFoldersDisk() override {
-        std::error_code ignored;
-        fs::remove_all(Root, ignored);
-    }
-    fs::path Root;
+    TempFolder Folder;
+    const fs::path& Root = Folder.Path;
 };
 
 TEST_F(GameFoldersDisk, MakingFoldersMakesTheMissingOnesForTheUserAlone) {

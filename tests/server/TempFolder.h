@@ -4,11 +4,11 @@
 #include <filesystem>
 #include <string>
 
-// A folder of a test's own for database files; removed with everything in it.
+// A folder of a test's own; removed with everything in it.
 class TempFolder {
   public:
     TempFolder() {
-        std::string pattern = std::filesystem::temp_directory_path() / "brontovar-server.XXXXXX";
+        std::string pattern = std::filesystem::temp_directory_path() / "brontovar-test.XXXXXX";
         if (!mkdtemp(pattern.data()))
             std::abort();
         Path = pattern;
