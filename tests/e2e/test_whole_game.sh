@@ -104,13 +104,24 @@ expect_battle_begins() {
         null: 2>&1) != 0 ]] || xh_fail "$name: nothing moves in the battle"
 }
 
-# Slices of a player's input, each well under the time "GAME OVER" shows. H fires; A and D
-# drive; the mouse's left button fires and sideways movement drives.
+# Slices of a player's input, each well under the time "GAME OVER" shows. H fires and W keeps
+# the gun straight up; A and D drive, the mouse's left button fires, upward movement raises the
+# gun and sideways movement drives, one step an event. The player fights by driving the length of
+# the road and back under the gun: that collects the supply drops on the way, each worth 100,
+# and so reaches the table in most games.
+slices_one_way=6
+
+next_way() {
+    if ((++slices_driven % slices_one_way == 0)); then way=$((-way)); fi
+}
+
 keyboard_fights() {
-    xdotool keydown h keydown "${keyboard_way:=d}"
+    local key=d
+    ((way > 0)) || key=a
+    xdotool keydown h keydown w keydown "$key"
     sleep 0.7
-    xdotool keyup "$keyboard_way"
-    if [[ $keyboard_way == d ]]; then keyboard_way=a; else keyboard_way=d; fi
+    xdotool keyup "$key"
+    next_way
 }
 
 keyboard_gives_in() {
@@ -119,23 +130,22 @@ keyboard_gives_in() {
     xdotool keyup a
 }
 
+# One event a frame for 0.7 s, as quick as a hand moving the mouse steadily.
+mouse_drives() {
+    local dx=$1 step chain=()
+    for step in $(seq 35); do chain+=(mousemove_relative -- "$dx" 0 sleep 0.02); done
+    xdotool "${chain[@]}"
+}
+
 mouse_fights() {
-    local step way=$((${mouse_way:=1} * 12))
-    xdotool mousedown 1
-    for step in 1 2 3; do
-        xdotool mousemove_relative -- "$way" 0
-        sleep 0.2
-    done
-    mouse_way=$((-mouse_way))
+    xdotool mousedown 1 mousemove_relative -- 0 -300
+    mouse_drives $((way * 12))
+    next_way
 }
 
 mouse_gives_in() {
-    local step
     xdotool mouseup 1
-    for step in 1 2 3; do
-        xdotool mousemove_relative -- -12 0
-        sleep 0.2
-    done
+    mouse_drives -12
 }
 
 # After a lost game: the name entry when the score reached the table, otherwise the menu.
@@ -179,42 +189,54 @@ shot menu
 expect_colour menu 260 165 280 30 "$orange" 2000 "the menu's first button is not lit"
 
 reached_table=""
+# A lost game: the name entered and sent by the first game that reached the table; a later one
+# that did leaves the entry by CANCEL.
+after_lost() {
+    local name=$1 next
+    next=$(after_game_over)
+    [[ $next == name || $next == menu ]] || xh_fail "$name: $next"
+    [[ $next == name ]] || return 0
+    if [[ -z $reached_table ]]; then
+        enter_name_and_send "$name"
+        reached_table=$name
+        xh_key Escape # back to the menu
+    else
+        xh_click 520 400 # CANCEL: one entry is enough
+    fi
+    sleep 0.5
+}
+
+# Every game begins by driving right from the road's middle.
+play() {
+    local name=$1
+    way=1 slices_driven=0
+    expect_battle_begins "$name" "${name}_fights"
+    until_lost "$name" "${name}_fights" "${name}_gives_in"
+}
+
 xh_log "keyboard game"
 xh_mouse_move 20 580 # out of the menu's way; the selection stays
 xh_key Return
-expect_battle_begins keyboard keyboard_fights
-xdotool keydown w
-sleep 0.6
-xdotool keyup w
-until_lost keyboard keyboard_fights keyboard_gives_in
-xdotool keyup h
-next=$(after_game_over)
-[[ $next == name || $next == menu ]] || xh_fail "keyboard: $next"
-if [[ $next == name ]]; then
-    enter_name_and_send keyboard
-    reached_table=keyboard
-    xh_key Escape # back to the menu
-    sleep 0.5
-fi
+play keyboard
+xdotool keyup h keyup w
+after_lost keyboard
 
 xh_log "mouse game"
 xh_click 400 185 # START GAME
-expect_battle_begins mouse mouse_fights
-until_lost mouse mouse_fights mouse_gives_in
+play mouse
 xdotool mouseup 1
-next=$(after_game_over)
-[[ $next == name || $next == menu ]] || xh_fail "mouse: $next"
-if [[ $next == name && -z $reached_table ]]; then
-    enter_name_and_send mouse
-    reached_table=mouse
-    xh_key Escape
-    sleep 0.5
-elif [[ $next == name ]]; then
-    xh_click 520 400 # CANCEL: one entry is enough
-    sleep 0.5
-elif [[ -z $reached_table ]]; then
-    xh_fail "neither game's score reached the table"
-fi
+after_lost mouse
+
+# A game without a supply drop on the way can end below the table; a few more make that unlikely.
+for extra in 1 2 3; do
+    [[ -z $reached_table ]] || break
+    xh_log "keyboard game $extra more, for a result in the table"
+    xh_click 400 185
+    play keyboard
+    xdotool keyup h keyup w
+    after_lost keyboard
+done
+[[ -n $reached_table ]] || xh_fail "no game's score reached the table"
 
 xh_log "the world page"
 xh_click 400 305 # HIGH SCORES
