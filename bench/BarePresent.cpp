@@ -1,6 +1,7 @@
 // bare_present: the yardstick for the idle menu's CPU. A window of the game's size that does
-// nothing but show one unchanging picture through the same platform at the game's 50 frames a
-// second, waiting between frames the way the game's loop does.
+// nothing but show a picture through the same platform at the game's 50 frames a second, waiting
+// between frames the way the game's loop does. One pixel of it changes every frame: the platform
+// leaves out pictures the window already shows, and the yardstick is a loop that presents.
 #include "platform/sdl/SdlPlatform.h"
 
 #include <cstdint>
@@ -26,6 +27,7 @@ int main() {
                     return 0;
                 continue;
             }
+            pixels[0] ^= 1;
             machine->present(picture);
             due = machine->milliseconds() + 20;
         }

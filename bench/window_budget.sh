@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The game in a real window on a private X server, next to bare_present showing one picture at the
+# The game in a real window on a private X server, next to bare_present presenting a picture at the
 # same rate through the same platform: the CPU of the idle main menu (with its tune and without)
 # and of a running battle, and the peak memory of a long battle. Run it on the build `make play`
 # makes:

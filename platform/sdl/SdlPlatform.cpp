@@ -4,6 +4,7 @@
 #include "FullScreenSwitch.h"
 #include "SdlEventTranslator.h"
 #include "SdlPads.h"
+#include "ShownPicture.h"
 #include "WindowIcon.h"
 
 #include "platform/InputRules.h"
@@ -93,6 +94,7 @@ class SdlPlatform : public Platform {
         if (!FWindow || on == FFullScreen)
             return;
         FSwitching = true;
+        FShown.forget();
         if (switchFullScreen(on))
             FFullScreen = on;
         else
@@ -110,7 +112,7 @@ class SdlPlatform : public Platform {
     bool canDraw() const override { return FWindow != nullptr; }
 
     void present(const PixelView& picture) override {
-        if (!FWindow)
+        if (!FWindow || !FShown.replaceWith(picture))
             return;
         const SDL_Rect area{0, 0, std::min(picture.width, FPictureWidth),
                             std::min(picture.height, FPictureHeight)};
@@ -213,6 +215,11 @@ class SdlPlatform : public Platform {
     }
 
     void take(const SDL_Event& sdl) {
+        // Exposed, resized, shown again or a renderer started afresh: what the window showed may
+        // be gone.
+        if (sdl.type == SDL_WINDOWEVENT || sdl.type == SDL_RENDER_TARGETS_RESET ||
+            sdl.type == SDL_RENDER_DEVICE_RESET)
+            FShown.forget();
         if (sdl.type == SDL_WINDOWEVENT) {
             if (causedByFullScreenSwitch(sdl.window.event, FSwitching, FFullScreen))
                 return;
@@ -234,6 +241,7 @@ class SdlPlatform : public Platform {
     SDL_Window* FWindow = nullptr;
     SDL_Renderer* FRenderer = nullptr;
     SDL_Texture* FTexture = nullptr;
+    ShownPicture FShown;
     int FPictureWidth = 0;
     int FPictureHeight = 0;
     bool FFullScreen = false;
