@@ -14,15 +14,16 @@ void Place(TImageSprite& Sprite, const char* Picture, double X, double Y) {
     Sprite.SetZ(-1);
 }
 
-// The strip's picture stretched to the given share of its width; nothing at all once nothing
-// is left.
-void DrawShare(TImageSprite& Strip, double Share) {
+// The strip's picture stretched to Part / Whole of its width, worked out as one exact fraction so
+// that a length of exactly half a pixel rounds to even; nothing at all once nothing is left.
+void DrawShare(TImageSprite& Strip, int32_t Part, int32_t Whole) {
     if (!OnGameScreens())
         Strip.Kill();
     if (!Strip.Engine()->Surface())
         return;
+    const int length = Whole > 0 ? Round(double(Part) * Strip.Width / Whole) : 0;
     const int left = Round(Strip.X), top = Round(Strip.Y);
-    const TRect box{left, top, left + Round(Share * Strip.Width), top + Strip.Height};
+    const TRect box{left, top, left + length, top + Strip.Height};
     Strip.Image->DrawFrameStretched(*Strip.Engine()->Surface(), box, 0);
 }
 
@@ -41,7 +42,7 @@ TPolosa1::TPolosa1(TSprite* AParent) : TImageSprite(AParent) {
 }
 
 void TPolosa1::Render() {
-    DrawShare(*this, G.Player ? G.Player->Health / 100.0 : 0.0);
+    DrawShare(*this, G.Player ? G.Player->Health : 0, 100);
 }
 
 TPolosa2::TPolosa2(TSprite* AParent) : TImageSprite(AParent) {
@@ -50,5 +51,5 @@ TPolosa2::TPolosa2(TSprite* AParent) : TImageSprite(AParent) {
 
 // Before a level has set the bunker's full strength there is nothing to show.
 void TPolosa2::Render() {
-    DrawShare(*this, G.BunkerHealthMax > 0 ? double(G.BunkerHealth) / G.BunkerHealthMax : 0.0);
+    DrawShare(*this, G.BunkerHealth, G.BunkerHealthMax);
 }

@@ -15,8 +15,11 @@
 
 namespace {
 
-bool IsVehicle(const TSprite* Other) {
-    return dynamic_cast<const TPlayer*>(Other) || dynamic_cast<const TVerhTela*>(Other);
+// The hull or its turret. Once the end of the game has taken the vehicle away it is hit no more,
+// though a shot touching both may still reach the second in the same pass.
+bool HitsVehicle(const TSprite* Other) {
+    return (dynamic_cast<const TPlayer*>(Other) || dynamic_cast<const TVerhTela*>(Other)) &&
+           G.Player && !G.Player->Killed();
 }
 
 // A hit lowers the armour while there is any; the hit after that takes a life, or the game on
@@ -62,7 +65,7 @@ void TBullet3::CollideWith(TSprite* Other, bool&) {
         if (Damage > 2)
             Burst(X, Y);
         Kill();
-    } else if (IsVehicle(Other) && G.Player && !G.Player->Killed()) {
+    } else if (HitsVehicle(Other)) {
         if (G.Player->Health >= 1 && Damage > 2)
             Burst(X, Y);
         HitVehicle(Damage);
@@ -94,7 +97,7 @@ void TBullet2::Advance(int Tick) {
 }
 
 void TBullet2::CollideWith(TSprite* Other, bool&) {
-    if (IsVehicle(Other) && G.Player && !G.Player->Killed()) {
+    if (HitsVehicle(Other)) {
         HitVehicle(Damage);
         Kill();
     } else if (dynamic_cast<TNiz*>(Other)) {

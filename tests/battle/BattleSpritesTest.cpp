@@ -56,6 +56,23 @@ TEST(BattleSprites, TheStripsShowTheShareOfStrengthLeft) {
     }
 }
 
+// Of a strip 150 wide, 7 of 100 is exactly 10.5 pixels and 9 of 100 exactly 13.5: halves go to
+// the even length, which a share worked out in floating point first would miss.
+TEST(BattleSprites, AStripLengthOfExactlyAHalfRoundsToEven) {
+    TBattleDriver game;
+    TImageSprite& strip = *G.Stripe1;
+    strip.Width = 150;
+    const int left = static_cast<int>(strip.X), y = static_cast<int>(strip.Y) + strip.Height / 2;
+    for (const auto& [health, length] : {std::pair{7, 10}, std::pair{9, 14}}) {
+        const uint32_t lastBehind = Behind(game, &strip, left + length - 1, y);
+        const uint32_t nextBehind = game.Pixel(left + length, y);
+        game.Player().Health = health;
+        game.RunFrames(1);
+        EXPECT_NE(game.Pixel(left + length - 1, y), lastBehind) << health;
+        EXPECT_EQ(game.Pixel(left + length, y), nextBehind) << health;
+    }
+}
+
 TEST(BattleSprites, ExplosionsPlayTheirFramesOnceAndEndWithTheirLevel) {
     TBattleDriver game;
     const int frames = BattlePicture("Vzriv").PatternTotal();

@@ -71,6 +71,37 @@ TEST(EnemyFire, TheLastLifeEndsTheGameAndNoneLeftNeverWraps) {
     }
 }
 
+// The turret keeps the place it was drawn at, so where the road climbs it overlaps the hull for a
+// frame, and one shot's point can touch both: the first touch ends the game, the second must not
+// then take a life from a vehicle already gone.
+TEST(EnemyFire, AShotTouchingHullAndTurretEndsTheGameOnce) {
+    for (const bool soldiers : {false, true}) {
+        SCOPED_TRACE(soldiers);
+        TBattleDriver game;
+        TPlayer& player = game.Player();
+        player.Lives = 1;
+        player.Health = 0;
+        player.Turret->X = player.X - 1;
+        player.Turret->Y = player.Y - player.Turret->Height + 5;
+        const double x = player.X + 10, y = player.Y + 2;
+        if (soldiers) {
+            auto* shot = new TBullet2(BattleEngine());
+            shot->Image = &BattlePicture("Bullet2");
+            shot->X = x;
+            shot->Y = y;
+            shot->BornLevel = G.Level;
+            shot->Damage = 1;
+        } else {
+            Bomb(x, y, 5);
+        }
+        game.RunFrames(1);
+        EXPECT_EQ(G.CurrentScreen, "GameOver");
+        EXPECT_FALSE(G.PlayerDown) << "a life was taken after the game ended";
+        for (TSprite* s : Form1->DXSpriteEngine1.Engine.Children())
+            EXPECT_FALSE(dynamic_cast<TBlood*>(s)) << "blood of a lost life";
+    }
+}
+
 TEST(EnemyFire, HeavyProjectilesBurstOnTheGroundAndLightOnesVanish) {
     for (const int damage : {5, 2}) {
         TBattleDriver game;
