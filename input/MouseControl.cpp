@@ -93,8 +93,9 @@ void ClickOptions() {
     else if (G.MenuIndex == 4)
         G.EditingName = true;
     else if (G.MenuIndex == 5) {
-        SaveConfig();
-        BuildMenu();
+        // Told that the save failed, the player stays with the settings; Escape leaves unsaved.
+        if (SaveConfig())
+            BuildMenu();
     }
 }
 

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace {
 
 using platform::MouseButton;
@@ -105,6 +107,20 @@ TEST(MouseControl, TheOptionsWordsSwitchTheSettingsAndBackSaves) {
     EXPECT_EQ(saved[1], 1);
     EXPECT_EQ(saved[4], 2);
     EXPECT_EQ(saved[5], 'A');
+}
+
+TEST(MouseControl, BackOnTheOptionsStaysWhenTheSaveFails) {
+    TMenuDriver game;
+    std::filesystem::remove(game.Folder + "Config.cfg");
+    std::filesystem::create_directory(game.Folder + "Config.cfg");
+    game.Click(300, 240);
+    game.Click(530, 310); // sound OFF
+    game.Click(300, 450); // BACK
+    EXPECT_EQ(game.Platform.messageBoxes().size(), 1u);
+    EXPECT_EQ(G.CurrentScreen, "Options");
+    EXPECT_FALSE(G.Config.Sound);
+    game.Key(platform::vk::Escape);
+    EXPECT_EQ(G.CurrentScreen, "Menu");
 }
 
 TEST(MouseControl, HelpPagesTurnWithoutWrappingAndEveryClickBeeps) {
