@@ -33,9 +33,14 @@ void Timer3Timer() {
 
 void FormCloseQuery() {
     const std::string& screen = G.CurrentScreen;
-    if (screen == "Game" || screen == "ExitGame?" || screen == "GameOver" ||
-        screen == "EnterName" || screen == "Exit?")
+    if (screen == "Game" || screen == "ExitGame?" || screen == "GameOver" || screen == "EnterName")
         return;
+    // Asked again, the question stays with its one box and its buttons; YES is chosen afresh.
+    if (screen == "Exit?") {
+        G.KeyCodeSum = 0;
+        G.MenuIndex = 1;
+        return;
+    }
     // A start-up that failed before the menu leaves nothing to go back to.
     if (screen.empty()) {
         Form1->Application.Terminate();

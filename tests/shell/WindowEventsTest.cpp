@@ -133,7 +133,8 @@ TEST(WindowEvents, ACloseRequestAsksOnTheMenusAndIsIgnoredInPlay) {
     }
 }
 
-// Asking twice leaves one question on the screen, and the table's question takes its box along.
+// Asking twice leaves one question on the screen, YES chosen again, and the table's question
+// takes its box along.
 TEST(WindowEvents, ACloseRequestOverAQuestionLeavesOneBox) {
     TGameDriver game;
     game.Send(EventType::CloseRequest);
@@ -142,7 +143,7 @@ TEST(WindowEvents, ACloseRequestOverAQuestionLeavesOneBox) {
     game.Send(EventType::CloseRequest);
     game.RunFrames(1);
     EXPECT_EQ(G.CurrentScreen, "Exit?");
-    EXPECT_EQ(G.MenuIndex, 2);
+    EXPECT_EQ(G.MenuIndex, 1);
     EXPECT_EQ(CountAskBoxes(), 1);
 
     TGameDriver again;
