@@ -101,14 +101,16 @@ bool StartsWithWord(std::string_view line, std::string_view word) {
 } // namespace
 
 std::optional<std::string_view> setCookieValue(std::string_view headerLine) {
-    // "Set-Cookie2" is not a "Set-Cookie:" line; nobody has used it for years.
-    constexpr std::string_view SetCookie = "set-cookie:";
-    if (!StartsWithWord(headerLine, SetCookie))
-        return std::nullopt;
-    headerLine.remove_prefix(SetCookie.size());
-    while (!headerLine.empty() && (headerLine.back() == '\r' || headerLine.back() == '\n'))
-        headerLine.remove_suffix(1);
-    return headerLine;
+    // The later "Set-Cookie2" carries its cookie the same way; its own attributes are ignored.
+    for (const std::string_view name : {"set-cookie:", "set-cookie2:"}) {
+        if (!StartsWithWord(headerLine, name))
+            continue;
+        headerLine.remove_prefix(name.size());
+        while (!headerLine.empty() && (headerLine.back() == '\r' || headerLine.back() == '\n'))
+            headerLine.remove_suffix(1);
+        return headerLine;
+    }
+    return std::nullopt;
 }
 
 void CookieJar::take(std::string_view setCookie, std::string_view host,

@@ -48,7 +48,8 @@ class CookieJar {
     uint64_t FCreated = 0;
 };
 
-// The value of a reply's header line, without its line end, when the line is a Set-Cookie line.
+// The value of a reply's header line, without its line end, when the line sets a cookie
+// ("Set-Cookie" or "Set-Cookie2").
 std::optional<std::string_view> setCookieValue(std::string_view headerLine);
 
 } // namespace platform

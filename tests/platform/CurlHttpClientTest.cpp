@@ -48,7 +48,9 @@ std::string Ok(const std::string& headers, const std::string& body) {
 // The bytes on the wire, the cookies the first reply sets and the connection both requests share.
 TEST(CurlHttpClient, SendsExactlyOurHeadAndTheCookiesBackOnTheKeptConnection) {
     LoopbackServer server({
-        {Ok("Set-Cookie: sid=abc; Path=/\r\nSet-cookie: near=1\r\n", "OK|a|b|c|tok|rest")},
+        {Ok("Set-Cookie: sid=abc; Path=/\r\nSet-cookie: near=1\r\nSet-cookie2: two=2; "
+            "Version=1\r\n",
+            "OK|a|b|c|tok|rest")},
         {Ok("Set-Cookie: sid=gone; Path=/; Expires=Thu, 01 Jan 1970 00:00:00 GMT\r\n", "taken")},
         {Ok("", "third")},
     });
@@ -63,7 +65,7 @@ TEST(CurlHttpClient, SendsExactlyOurHeadAndTheCookiesBackOnTheKeptConnection) {
     // the one the second reply took back is not sent again.
     EXPECT_EQ(server.requests(),
               (std::vector<std::string>{Head(server.port(), VersionTarget),
-                                        Head(server.port(), submission, "near=1; sid=abc"),
+                                        Head(server.port(), submission, "near=1; two=2; sid=abc"),
                                         Head(server.port(), "/other")}));
     EXPECT_EQ(server.connections(), 1);
 }
