@@ -2,11 +2,10 @@
 # The game in a real window on a private X server, next to bare_present presenting a picture at the
 # same rate through the same platform: the time from launch to the first picture, the CPU of the
 # idle main menu (with its tune and without) and of a running battle, and the peak memory of a
-# long battle. Run it on the build `make play`
-# makes:
+# long battle. Run it on the build `make play` makes:
 #   bench/window_budget.sh build/game/brontovar build/bench/bare_present [SECONDS] [BATTLE_SECONDS]
 # CPU is measured over SECONDS (10), the battle lasts BATTLE_SECONDS (180) of held keys; the
-# start-up is the median of STARTS (5) launches.
+# start-up is timed over five launches of each program, printed shortest first.
 set -euo pipefail
 
 usage="usage: $0 GAME_PROGRAM BARE_PRESENT_PROGRAM [SECONDS] [BATTLE_SECONDS]"
@@ -45,10 +44,10 @@ idle() {
     xh_stop_game
 }
 
-# The milliseconds from launch to the first picture of each of STARTS launches, in order. The
-# probe, loaded into the program, notes when its first picture went through.
+# The milliseconds from launch to the first picture of each of STARTS launches, shortest first.
+# The probe, loaded into the program, notes when its first picture went through.
 launch_times() {
-    local program=$1 times=() run out
+    local program=$1 times=() run
     local launcher=$XH_WORK/launch
     printf '%s\n' '#!/bin/sh' "export LD_PRELOAD=$probe BRONTOVAR_PROBE_OUT=$XH_WORK/first-picture" \
         'BRONTOVAR_PROBE_LAUNCH_NS=$(date +%s%N) exec "$@"' >"$launcher"
@@ -57,8 +56,7 @@ launch_times() {
         rm -f "$XH_WORK/first-picture"
         XH_GAME_CWD=$(dirname "$program") xh_start_game "$launcher" "$program" >/dev/null
         xh_poll 10 test -s "$XH_WORK/first-picture" || xh_fail "$program showed no picture"
-        out=$(cat "$XH_WORK/first-picture")
-        times+=("$out")
+        times+=("$(cat "$XH_WORK/first-picture")")
         xh_stop_game
     done
     printf '%s\n' "${times[@]}" | sort -n | tr '\n' ' '

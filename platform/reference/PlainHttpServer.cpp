@@ -2,7 +2,7 @@
 
 #include <httplib.h>
 
-#include <chrono>
+#include <future>
 #include <stdexcept>
 #include <thread>
 
@@ -10,6 +10,7 @@ namespace platform {
 
 struct PlainHttpServer::Serving {
     httplib::Server Server;
+    std::promise<void> Listening;
     std::thread Thread;
 };
 
@@ -23,11 +24,15 @@ PlainHttpServer::PlainHttpServer(bool noDelay) : FServing(std::make_unique<Servi
     if (port <= 0)
         throw std::runtime_error("no free port on 127.0.0.1");
     FPort = static_cast<uint16_t>(port);
-    FServing->Thread = std::thread([&server] { server.listen_after_bind(); });
     // A stop asked for before the loop has begun would be lost, and the destructor would wait
-    // for ever.
-    while (!server.is_running())
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    // for ever; httplib makes its thread pool once it counts as running, so that says when.
+    std::future<void> listening = FServing->Listening.get_future();
+    server.new_task_queue = [this] {
+        FServing->Listening.set_value();
+        return new httplib::ThreadPool(CPPHTTPLIB_THREAD_POOL_COUNT);
+    };
+    FServing->Thread = std::thread([&server] { server.listen_after_bind(); });
+    listening.wait();
 }
 
 PlainHttpServer::~PlainHttpServer() {

@@ -1,5 +1,5 @@
 #include "shell/ConfigFile.h"
-#include "tests/fuzz/TempPlace.h"
+#include "tests/server/TempFolder.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -45,8 +45,8 @@ std::array<uint8_t, ConfigFileSize> Expected(const uint8_t* data) {
 // Any bytes as the settings file: what reads has names that fit and writes back byte for byte
 // but for the lengths it had to cut; sorting and entering a score keep it so.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const TTempPlace place;
-    static const std::string path = place.File("Config.cfg").string();
+    static const TempFolder place;
+    static const std::string path = (place.Path / "Config.cfg").string();
     // A new file each time: rewriting one in place makes the file system flush it on every close.
     std::filesystem::remove(path);
     std::ofstream(path, std::ios::binary)

@@ -2,7 +2,7 @@
 #include "server/ScoreQuery.h"
 #include "server/ScoreService.h"
 #include "server/SqliteScoreStore.h"
-#include "tests/fuzz/TempPlace.h"
+#include "tests/server/TempFolder.h"
 
 #include <memory>
 #include <string>
@@ -23,8 +23,8 @@ class TStore {
     ScoreStore& Renewed() {
         if (!Store || Scores > MostScores || Tokens > MostTokens) {
             Store.reset();
-            Store = std::make_unique<SqliteScoreStore>(
-                Place.File("scores" + std::to_string(Made++) + ".db"));
+            Store = std::make_unique<SqliteScoreStore>(Place.Path /
+                                                       ("scores" + std::to_string(Made++) + ".db"));
             Scores = Tokens = 0;
         }
         return *Store;
@@ -35,7 +35,7 @@ class TStore {
     std::size_t Tokens = 0;
 
   private:
-    TTempPlace Place;
+    TempFolder Place;
     std::unique_ptr<SqliteScoreStore> Store;
     int Made = 0;
 };

@@ -29,6 +29,7 @@ class TRandomPlayer {
     int Between(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(FRandom); }
 
     void Battle(platform::HeadlessPlatform& platform, uint32_t now);
+    void Hunt(platform::HeadlessPlatform& platform, uint32_t now);
     void Anywhere(TGameDriver& game, uint32_t now);
     void Steer(platform::HeadlessPlatform& platform, uint32_t now);
     void Pad(platform::HeadlessPlatform& platform, uint32_t now);
@@ -36,7 +37,6 @@ class TRandomPlayer {
     void Hold(platform::HeadlessPlatform& platform, uint32_t now, int key, bool down);
 
     std::mt19937_64 FRandom;
-    void Hunt(platform::HeadlessPlatform& platform, uint32_t now);
 
     std::set<int> FHeld;
     std::optional<int> FHuntWay; // while the autopilot drives

@@ -41,6 +41,14 @@ struct TGameStart {
     size_t Heap;
 };
 
+// The measures taken as each game starts, one figure a game.
+double SpritesAtStart(const TGameStart& start) {
+    return start.Sprites;
+}
+double HeapAtStart(const TGameStart& start) {
+    return static_cast<double>(start.Heap);
+}
+
 using TClock = std::chrono::steady_clock;
 
 class TSoak {
@@ -61,6 +69,12 @@ class TSoak {
     std::string TakeMessages();
     void StartProgram();
     double Seconds() const { return std::chrono::duration<double>(TClock::now() - FStart).count(); }
+    std::vector<double> PerGame(double (*measure)(const TGameStart&)) const {
+        std::vector<double> values;
+        for (const TGameStart& start : FStarted)
+            values.push_back(measure(start));
+        return values;
+    }
 
     const long FTarget;
     const uint64_t FSeed;
@@ -165,13 +179,8 @@ std::string TSoak::Run() {
     if (std::string problem = FGame ? TakeMessages() : ""; !problem.empty())
         return problem;
     FGame.reset();
-    std::vector<double> sprites, heap;
-    for (const TGameStart& start : FStarted) {
-        sprites.push_back(start.Sprites);
-        heap.push_back(static_cast<double>(start.Heap));
-    }
-    for (const auto& [limit, values] :
-         {std::pair{SpriteLimit, sprites}, std::pair{HeapLimit, heap}})
+    for (const auto& [limit, values] : {std::pair{SpriteLimit, PerGame(SpritesAtStart)},
+                                        std::pair{HeapLimit, PerGame(HeapAtStart)}})
         if (std::string problem = GrowthProblem(limit, values); !problem.empty())
             return problem;
     return SettingsProblem(FFolder.Path + "Config.cfg");
@@ -183,19 +192,17 @@ void TSoak::Summary() const {
               << " games, " << FStarts << " starts of the program, " << seconds << " s, "
               << static_cast<double>(FFrames) / std::max(seconds, 1e-3) << " frames/s; at most "
               << FPeakSprites << " live sprites\n";
-    auto figures = [&](const char* name, auto measure) {
+    auto figures = [&](const char* name, double (*measure)(const TGameStart&)) {
         if (FStarted.empty())
             return;
-        std::vector<double> values;
-        for (const TGameStart& start : FStarted)
-            values.push_back(static_cast<double>(measure(start)));
+        const std::vector<double> values = PerGame(measure);
         std::cout << name << " as a game starts: first " << values.front() << ", last "
                   << values.back() << ", max " << *std::max_element(values.begin(), values.end())
                   << "; after the first games, trend " << TrendSlope(AfterWarmUp(values))
                   << " a game\n";
     };
-    figures("live sprites", [](const TGameStart& s) { return s.Sprites; });
-    figures("heap bytes", [](const TGameStart& s) { return s.Heap; });
+    figures("live sprites", SpritesAtStart);
+    figures("heap bytes", HeapAtStart);
     for (const auto& [text, count] : FMessages)
         std::cout << "message box, " << count << " times: " << text << "\n";
 }
